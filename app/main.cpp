@@ -1,7 +1,20 @@
+// Program entry: one main window and the message loop.
+
+#include "app/TriskUI.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    // The window's own button on the task bar shows its caption.
+    QApplication::setApplicationDisplayName(QString());
+
+    TVelkaForm form;
+    // A start-up that could load no textures at all ends here, after its
+    // messages, without ever showing the window.
+    if (form.Terminated())
+        return 0;
+    form.show();
+    return app.exec();
 }

@@ -1,0 +1,133 @@
+#include "app/Controls.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+TMouseButton ToMouseButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton: return TMouseButton::mbRight;
+    case Qt::MiddleButton: return TMouseButton::mbMiddle;
+    default: return TMouseButton::mbLeft;
+    }
+}
+
+Qt::CursorShape ToShape(TCursor cursor)
+{
+    switch (cursor) {
+    case TCursor::crDrag: return Qt::DragMoveCursor;
+    case TCursor::crHandPoint: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
+{
+    // Moves arrive with no button held too; the box paints no background of
+    // its own, so whatever lies under it shows where it draws nothing.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAcceptDrops(true);
+}
+
+void TPaintBox::SetCursor(TCursor cursor)
+{
+    if (cursor == FCursor)
+        return;
+    FCursor = cursor;
+    setCursor(ToShape(cursor));
+}
+
+void TPaintBox::paintEvent(QPaintEvent *)
+{
+    if (!OnPaint)
+        return;
+    QPainter painter(this);
+    OnPaint(painter);
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (OnMouseMove) {
+        const QPoint p = event->position().toPoint();
+        OnMouseMove(event->modifiers(), p.x(), p.y());
+    }
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        FLeftPressed = true;
+    if (OnMouseDown) {
+        const QPoint p = event->position().toPoint();
+        OnMouseDown(ToMouseButton(event->button()), event->modifiers(), p.x(), p.y());
+    }
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        const bool click = FLeftPressed && rect().contains(p);
+        FLeftPressed = false;
+        if (click && OnClick)
+            OnClick();
+    }
+    if (OnMouseUp)
+        OnMouseUp(ToMouseButton(event->button()), event->modifiers(), p.x(), p.y());
+}
+
+void TPaintBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    bool accept = false;
+    if (OnDragOver) {
+        const QPoint p = event->position().toPoint();
+        OnDragOver(p.x(), p.y(), accept);
+    }
+    if (accept)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TPaintBox::dragMoveEvent(QDragMoveEvent *event)
+{
+    bool accept = false;
+    if (OnDragOver) {
+        const QPoint p = event->position().toPoint();
+        OnDragOver(p.x(), p.y(), accept);
+    }
+    if (accept)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+TTimer::TTimer(int intervalMs, bool enabled, QObject *parent) : QObject(parent)
+{
+    FTimer.setParent(this);
+    FTimer.setInterval(intervalMs);
+    FTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&FTimer, &QTimer::timeout, this, [this] {
+        if (OnTimer)
+            OnTimer();
+    });
+    if (enabled)
+        FTimer.start();
+}
+
+void TTimer::SetEnabled(bool enabled)
+{
+    if (enabled == FTimer.isActive())
+        return;
+    if (enabled)
+        FTimer.start();
+    else
+        FTimer.stop();
+}

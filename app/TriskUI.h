@@ -1,0 +1,206 @@
+#pragma once
+// The main window: a borderless, slightly translucent window that draws
+// itself. A background picture covers the client area; below the title strip
+// the board view shows the cached board picture and the notification banner;
+// along the bottom the button bar shows the picture buttons.
+//
+// The window owns the game core and is the services object it calls back
+// through. Window state that the other parts of the window (and the settings
+// dialog, through VelkaForm) share lives in public fields of the one window.
+
+#include "app/Controls.h"
+#include "game/Game.h"
+#include "game/GameServices.h"
+#include "platform/SystemTypes.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class TSoundPlayer;
+
+// One picture of the textures folder, kept for the life of the program:
+// loading replaces its contents, never the object, so references held by the
+// drawing code stay valid across loads.
+struct TTexture {
+    QImage Image;
+    bool Empty() const { return Image.isNull(); }
+};
+
+// The 18 pictures of the board and the buttons, in texture-file order.
+struct TTextureSet {
+    std::unique_ptr<TTexture> GameBoard, HoloSphere, HoloSphereActive, BlockX, BlockO, ButtonMore,
+        ButtonLess, ButtonAbout, ButtonSettings, ButtonReload, ButtonHuman, ButtonRobot, ButtonHint,
+        ButtonAuto, ButtonAI0, ButtonAI1, ButtonAI2, ButtonAI3;
+};
+
+// The 18 fields with their file names (each starting with a backslash), in
+// the order LoadAssets reads them.
+struct TTextureFile {
+    std::unique_ptr<TTexture> TTextureSet::*Field;
+    const char *FileName;
+};
+extern const std::array<TTextureFile, 18> TextureFiles;
+inline constexpr const char *BackgroundFileName = "\\background.png";
+inline constexpr const char *DefaultTexturesFolder = ".\\Assets";
+
+// Creates the 18 empty pictures, in field order.
+void CreateTextures(TTextureSet &set);
+
+// The square of a cell, used both to draw it and to hit-test it.
+TRect CellRect(const TCell &cell, int32_t cellWidth, int32_t cellHeight);
+
+// True when one of the parameters after the program's own path is the debug
+// switch ("-debug", or "/debug", which the command-line reader turns into it).
+bool DebugSwitchGiven(const QStringList &arguments);
+
+// The colour of the board picture that is left out when it is drawn, so the
+// window's background shows through: RGB(125, 173, 228).
+inline constexpr QRgb BoardKeyColor = 0xFF7DADE4;
+
+class TVelkaForm : public QWidget, public TGameServices {
+public:
+    explicit TVelkaForm(QWidget *parent = nullptr);
+    ~TVelkaForm() override;
+
+    // --- public methods of the window ---
+    void LoadAssets(const QString &Dir);
+    void RedrawAll() override;
+    void MakeError(const std::string &Title, const std::string &Text) override;
+    void MakeError(const QString &Title, const QString &Text);
+
+    // --- services the game core calls ---
+    void ShowNotification(const std::string &Text) override;
+    void ShowNotification(const QString &Text);
+    void PlaySoundEffect(const std::string &FileName) override;
+    void PlaySoundEffect(const QString &FileName);
+    void RenderBoard() override;
+    void InvalidateBoard() override;
+    int ShowEndGameDialog(const std::string &Title) override;
+    void CloseMainWindow() override;
+
+    // --- start-up, size, close, keys ---
+    void FormCreate();
+    void FormResize();
+    // Writes the settings; false when that failed and the window must stay.
+    bool FormCloseQuery();
+    void FormKeyPress(QChar Key);
+    void FixUITimer();
+    void ScaleInterface();
+    // True when start-up failed for good: the window must not be shown and
+    // the program ends.
+    bool Terminated() const { return FTerminated; }
+
+    // --- settings and saved game (the file formats live in their own units) ---
+    void TransferSettings(bool Load);
+    void LoadGame();
+    void SaveGame();
+
+    // --- board view ---
+    void ComputeLayout();
+    void DrawBoxPaint(QPainter &Canvas);
+    void DrawBoxMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void DrawBoxMouseDown(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void DrawBoxMouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void DrawBoxClick();
+    void DrawBoxDragOver(int X, int Y, bool &Accept);
+
+    // --- button bar ---
+    void ButtonBoxPaint(QPainter &Canvas);
+    void ButtonBoxMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void ButtonBoxMouseDown(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void ButtonBoxMouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void MenuAnimTimer();
+
+    // --- notification banner ---
+    void RenderNotification();
+    void AnimateNotificationTimer();
+
+    // --- hints ---
+    void ClearHighlightTimer();
+
+    // --- title strip and window modes ---
+    void TopMenuDrawPaint(QPainter &Canvas);
+    void MoveOnDown(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void BackgroundMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void CPanel1Click();
+    void CPanel4Click();
+    void CPanel5Click();
+    void CPanel1MouseDown();
+    void CPanel1MouseUp();
+    void CPanel1MouseEnter();
+    void CPanel1MouseLeave();
+
+    // --- parts of the window ---
+    TPaintBox *Background = nullptr;
+    TPaintBox *DrawBox = nullptr;
+    TPaintBox *ButtonBox = nullptr;
+    TPaintBox *MenuBar = nullptr;
+    TTimer *FixUI = nullptr;
+    TTimer *AnimateNotification = nullptr;
+    TTimer *MenuAnim = nullptr;
+    TTimer *ClearHighlight = nullptr;
+
+    // The game core: board, turn flow, options.
+    std::unique_ptr<TGame> Game;
+
+    // --- window state ---
+    bool EnableAnimations = true;
+    bool EnableSoundEffects = true;
+    QString TexturesFolder = DefaultTexturesFolder;
+    bool Fullscreen = false;
+    bool DebugMode = false;
+    TTextureSet Textures;
+    QImage BackgroundPicture;
+    TRect BoardRect;
+    int32_t CellWidth = 0;
+    int32_t CellHeight = 0;
+    QImage BoardBitmap;
+    TPoint BoardMousePos;
+    int NotificationLife = 0;
+    int NotificationFadeStep = 0;
+    QString NotificationText;
+    QImage NotificationBitmap;
+    TRect NotificationRect;
+    TRect NotificationCloseRect;
+    bool NotificationHovered = false;
+    int NotificationWidth = 300;
+    int NotificationHeight = 80;
+    TRect WindowedBounds;
+    std::vector<TRect> ButtonRects;
+    int HoveredButton = -1;
+    bool ButtonPressed = false;
+    bool MenuExpanded = false;
+    int MenuProgress = 100;
+    int MenuAnimStep = 0;
+    // The window font's size in points, client height div 40.
+    int FontSize = 10;
+
+    // How often the board picture has been rebuilt (it is cached, and a
+    // pointer move inside one cell must not rebuild it).
+    int BoardRenders = 0;
+
+    TSoundPlayer &SoundPlayer() { return *FSoundPlayer; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void CreateParts();
+    void PlaceParts();
+    QString NativeTexturePath(const QString &fileName) const;
+
+    TSoundPlayer *FSoundPlayer = nullptr;
+    bool FTerminated = false;
+    bool FFirstPaintMarked = false;
+};
+
+// The one main window of the program.
+extern TVelkaForm *VelkaForm;

@@ -1,0 +1,91 @@
+#include "platform/Sound.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace {
+
+class TSystemSoundOutput final : public TSoundOutput {
+public:
+    void Start(const QString &nativePath) override
+    {
+        if (!HasDevice())
+            return;
+        QSoundEffect &effect = Effect();
+        const QUrl url = QUrl::fromLocalFile(nativePath);
+        effect.stop();
+        if (effect.source() != url) {
+            effect.setSource(url);
+        } else if (effect.status() == QSoundEffect::Error) {
+            // The same broken file again: no new status change will come.
+            Beep();
+            return;
+        }
+        // Plays as soon as loading has finished when the file is new.
+        effect.play();
+    }
+
+    void Beep() override { QApplication::beep(); }
+
+private:
+    bool HasDevice()
+    {
+        if (FDeviceKnown == Tri::Unknown)
+            FDeviceKnown = QMediaDevices::audioOutputs().isEmpty() ? Tri::No : Tri::Yes;
+        return FDeviceKnown == Tri::Yes;
+    }
+
+    QSoundEffect &Effect()
+    {
+        if (!FEffect) {
+            FEffect = std::make_unique<QSoundEffect>();
+            // A file that exists but does not decode ends in the Error state
+            // some time after the call returned; that is when to beep.
+            QObject::connect(FEffect.get(), &QSoundEffect::statusChanged, FEffect.get(), [this] {
+                if (FEffect->status() == QSoundEffect::Error)
+                    Beep();
+            });
+        }
+        return *FEffect;
+    }
+
+    enum class Tri { Unknown, No, Yes };
+    Tri FDeviceKnown = Tri::Unknown;
+    std::unique_ptr<QSoundEffect> FEffect;
+};
+
+} // namespace
+
+std::unique_ptr<TSoundOutput> CreateSystemSoundOutput()
+{
+    return std::make_unique<TSystemSoundOutput>();
+}
+
+TSoundPlayer::TSoundPlayer(QObject *parent) : QObject(parent) {}
+
+TSoundPlayer::~TSoundPlayer() = default;
+
+void TSoundPlayer::PlayAsync(const QString &nativePath)
+{
+    if (!QFileInfo(nativePath).isFile()) {
+        Output().Beep();
+        return;
+    }
+    Output().Start(nativePath);
+}
+
+void TSoundPlayer::SetOutput(std::unique_ptr<TSoundOutput> output)
+{
+    FOutput = std::move(output);
+}
+
+TSoundOutput &TSoundPlayer::Output()
+{
+    if (!FOutput)
+        FOutput = CreateSystemSoundOutput();
+    return *FOutput;
+}
