@@ -138,6 +138,15 @@ TRect CellRect(const TCell &cell, int32_t cellWidth, int32_t cellHeight)
     return r;
 }
 
+QString DebugOverlayText(int width, int height, TContent turn)
+{
+    // Up to 15 significant digits with the user's decimal separator.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return QStringLiteral("Scale ") + locale.toString(static_cast<double>(height) / width, 'g', 15) +
+           QStringLiteral(", Turn: ") + QString::number(static_cast<int>(turn));
+}
+
 bool DebugSwitchGiven(const QStringList &arguments)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -376,7 +385,9 @@ void TVelkaForm::FormResize()
     ScaleInterface();
     PlaceParts();
     ComputeLayout();
-    if (isVisible())
+    // Also on the resize that comes as the window is being shown, so that
+    // its first paint has the board.
+    if (!isHidden())
         RedrawAll();
 }
 
@@ -561,10 +572,7 @@ void TVelkaForm::DrawBoxPaint(QPainter &Canvas)
         QFont font = UiFont(14);
         Canvas.setFont(font);
         const QFontMetrics metrics(font);
-        QLocale locale;
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        const QString text = QStringLiteral("Scale ") + locale.toString(static_cast<double>(h) / w, 'g', 15) +
-                             QStringLiteral(", Turn: ") + QString::number(static_cast<int>(Game->CurrentTurn));
+        const QString text = DebugOverlayText(w, h, Game->CurrentTurn);
         const int y = h - metrics.height();
         const QRect textRect(20, y, metrics.horizontalAdvance(text), metrics.height());
         Canvas.fillRect(textRect, QColor(255, 0, 0));

@@ -59,6 +59,10 @@ TRect CellRect(const TCell &cell, int32_t cellWidth, int32_t cellHeight);
 // switch ("-debug", or "/debug", which the command-line reader turns into it).
 bool DebugSwitchGiven(const QStringList &arguments);
 
+// The debug line under the board: "Scale ", the view's height / width, ", Turn: "
+// and the side to move as a number.
+QString DebugOverlayText(int width, int height, TContent turn);
+
 // The colour of the board picture that is left out when it is drawn, so the
 // window's background shows through: RGB(125, 173, 228).
 inline constexpr QRgb BoardKeyColor = 0xFF7DADE4;

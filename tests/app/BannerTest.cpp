@@ -1,0 +1,147 @@
+// The notification banner: its life in timer ticks, its size, its hover
+// colours, and a program that falls quiet once it has faded.
+
+#include "WindowFixture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QTimer>
+
+namespace {
+
+// Runs the fade by hand, one tick at a time, delivering the repaints each
+// tick asks for; returns the number of ticks until the banner is gone.
+int RunFade(TVelkaForm &form, const std::function<void()> &processPaints)
+{
+    int ticks = 0;
+    while (form.NotificationLife > 0 && ticks < 1000) {
+        form.AnimateNotificationTimer();
+        processPaints();
+        ++ticks;
+    }
+    return ticks;
+}
+
+std::vector<int> Range(int from, int to, int step)
+{
+    std::vector<int> values;
+    for (int v = from; step < 0 ? v >= to : v <= to; v += step)
+        values.push_back(v);
+    return values;
+}
+
+} // namespace
+
+TEST_F(WindowTest, BannerHoldsThenFadesTickByTick)
+{
+    StartWindow();
+    Form->ShowNotification(QStringLiteral("Game saved!"));
+    Form->AnimateNotification->SetEnabled(false); // the test is the clock
+    ASSERT_EQ(LifeAtPaint.back(), 1000);          // painted at once, synchronously
+    LifeAtPaint.clear();
+
+    for (int tick = 1; tick <= 74; ++tick) {
+        Form->AnimateNotificationTimer();
+        ProcessPaints();
+    }
+    EXPECT_EQ(Form->NotificationLife, 260);
+    EXPECT_TRUE(LifeAtPaint.empty()) << "no repaint while fully opaque";
+
+    EXPECT_EQ(RunFade(*Form, [this] { ProcessPaints(); }), 26); // gone at the 100th tick
+    std::vector<int> expected = Range(250, 10, -10);
+    expected.push_back(0);
+    EXPECT_EQ(LifeAtPaint, expected);
+    EXPECT_FALSE(Form->AnimateNotification->Enabled());
+}
+
+TEST_F(WindowTest, ClickOnTheOpaqueBannerHastensTheFade)
+{
+    StartWindow();
+    Form->ShowNotification(QStringLiteral("Set difficulty to Hard"));
+    Form->AnimateNotification->SetEnabled(false);
+    const TRect banner = Form->NotificationRect;
+    ASSERT_EQ(banner.Left, 20);
+    ASSERT_EQ(banner.Bottom, Form->DrawBox->height() - 20);
+
+    const int y = banner.Top + 5;
+    Click(banner.Left + 5, y);
+    EXPECT_TRUE(Form->NotificationHovered);
+    EXPECT_EQ(Form->DrawBox->Cursor(), TCursor::crHandPoint);
+    EXPECT_EQ(Form->NotificationLife, 255);
+    LifeAtPaint.clear();
+    EXPECT_EQ(RunFade(*Form, [this] { ProcessPaints(); }), 7);
+    EXPECT_EQ(LifeAtPaint, (std::vector<int>{215, 175, 135, 95, 55, 15, 0}));
+
+    // A click during the fade changes nothing.
+    Form->ShowNotification(QStringLiteral("Game loaded!"));
+    Form->AnimateNotification->SetEnabled(false);
+    Form->NotificationLife = 200;
+    Click(banner.Left + 5, y);
+    EXPECT_EQ(Form->NotificationLife, 200);
+    EXPECT_EQ(Form->NotificationFadeStep, 10);
+}
+
+TEST_F(WindowTest, BannerIsAsTallAsItsWrappedTextPlusForty)
+{
+    StartWindow();
+    Form->ShowNotification(QStringLiteral("Game saved!"));
+    const int oneLine = Form->NotificationBitmap.height() - 40;
+    EXPECT_EQ(Form->NotificationBitmap.width(), 229);
+    EXPECT_GT(oneLine, 10);
+
+    Form->ShowNotification(QStringLiteral("Calculated best move at 5. The reason: \"Take the centre when the "
+                                          "opponent opened in a corner\""));
+    const int wrapped = Form->NotificationBitmap.height() - 40;
+    EXPECT_GE(wrapped, 3 * oneLine);
+    EXPECT_EQ(Form->NotificationRect.Top, Form->DrawBox->height() - 20 - Form->NotificationBitmap.height());
+}
+
+TEST_F(WindowTest, CloseCrossTurnsRedOnlyUnderThePointer)
+{
+    StartWindow();
+    Form->ShowNotification(QStringLiteral("Game saved!"));
+    Form->AnimateNotification->SetEnabled(false);
+    const auto redPixelsInCross = [&] {
+        const QImage banner = Form->NotificationBitmap.convertToFormat(QImage::Format_ARGB32);
+        int red = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = banner.width() - 20; x < banner.width(); ++x) {
+                const QColor c = banner.pixelColor(x, y);
+                red += c.red() > 150 && c.green() < 80 && c.blue() < 80;
+            }
+        return red;
+    };
+    EXPECT_EQ(redPixelsInCross(), 0);
+
+    // Once painted and hovered, the banner knows where its cross lies.
+    MoveTo(Form->NotificationRect.Left + 5, Form->NotificationRect.Top + 5);
+    const TRect cross = Form->NotificationCloseRect;
+    EXPECT_EQ(cross, Bounds(Form->NotificationRect.Right - 20, Form->NotificationRect.Top, 20, 20));
+    ASSERT_EQ(cross.Width(), 20);
+    // The cross follows the pointer from the box it had at the last render.
+    MoveTo(cross.Left + 10, cross.Top + 10);
+    MoveTo(cross.Left + 11, cross.Top + 10);
+    EXPECT_GT(redPixelsInCross(), 0);
+    // Over the banner but away from the cross: black again, hover fill on.
+    MoveTo(Form->NotificationRect.Left + 5, Form->NotificationRect.Top + 5);
+    EXPECT_EQ(redPixelsInCross(), 0);
+    EXPECT_EQ(QColor(Form->NotificationBitmap.pixel(10, 10)).rgb(), qRgb(221, 225, 186));
+}
+
+TEST_F(WindowTest, NoTimerRunsOnceTheBannerHasFaded)
+{
+    StartWindow();
+    Form->ShowNotification(QStringLiteral("Hints are disabled."));
+    QElapsedTimer clock;
+    clock.start();
+    while (Form->NotificationLife > 0 && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(Form->NotificationLife, 0);
+    QCoreApplication::processEvents();
+
+    for (TTimer *timer : {Form->FixUI, Form->AnimateNotification, Form->MenuAnim, Form->ClearHighlight})
+        EXPECT_FALSE(timer->Enabled());
+    for (QTimer *timer : Form->findChildren<QTimer *>())
+        EXPECT_FALSE(timer->isActive()) << timer->parent()->metaObject()->className();
+}

@@ -1,0 +1,152 @@
+// Pointer and keys on the board view: what gets rebuilt and repainted, and
+// how a release becomes a move.
+
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+TEST_F(WindowTest, PointerMovesRebuildThePictureOnlyWhenTheHoveredCellChanges)
+{
+    StartWindow();
+    const TPoint c0 = CellCentre(0);
+    const TPoint c1 = CellCentre(1);
+    MoveTo(c0.X, c0.Y);
+    ProcessPaints();
+    ASSERT_EQ(Form->Game->HoveredCell, 0);
+    EXPECT_EQ(Form->DrawBox->Cursor(), TCursor::crDrag);
+
+    const int renders = Form->BoardRenders;
+    const int paints = BoardPaints;
+    for (int d = 1; d <= 20; ++d) // wandering inside cell 0
+        MoveTo(c0.X + d, c0.Y - d);
+    ProcessPaints();
+    EXPECT_EQ(Form->BoardRenders, renders);
+    EXPECT_EQ(BoardPaints, paints);
+
+    MoveTo(c1.X, c1.Y); // into cell 1
+    ProcessPaints();
+    EXPECT_EQ(Form->Game->HoveredCell, 1);
+    EXPECT_EQ(Form->BoardRenders, renders + 1);
+    EXPECT_EQ(BoardPaints, paints + 1);
+
+    MoveTo(Form->BoardRect.Left - 5, 5); // off the board
+    EXPECT_EQ(Form->Game->HoveredCell, -1);
+    EXPECT_EQ(Form->DrawBox->Cursor(), TCursor::crDefault);
+}
+
+TEST_F(WindowTest, HoveredEmptyCellShowsTheActiveSphere)
+{
+    WriteTexturesFolder(Scratch.filePath(QStringLiteral("Assets")), qRgb(10, 20, 30));
+    QImage active(16, 16, QImage::Format_ARGB32);
+    active.fill(qRgb(200, 0, 200));
+    ASSERT_TRUE(active.save(Scratch.filePath(QStringLiteral("Assets/holo_sphere_active.png"))));
+    StartWindow();
+    const TPoint c4 = CellCentre(4);
+    const auto pixelAtCell4 = [&] {
+        return QColor(Form->BoardBitmap.pixel(c4.X - Form->BoardRect.Left, c4.Y - Form->BoardRect.Top)).rgb();
+    };
+    EXPECT_EQ(pixelAtCell4(), qRgb(10, 20, 30));
+    MoveTo(c4.X, c4.Y);
+    EXPECT_EQ(pixelAtCell4(), qRgb(200, 0, 200));
+}
+
+TEST_F(WindowTest, ReleaseOfAnyButtonPlacesTheMarkAndTheComputerAnswers)
+{
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button);
+        StartWindow();
+        const TPoint c4 = CellCentre(4);
+        MoveTo(c4.X, c4.Y);
+        Release(button, c4.X, c4.Y);
+        EXPECT_EQ(Form->Game->Board[4].Content, TContent::X);
+        EXPECT_EQ(Form->Game->CellsOf(TContent::O).size(), 1u);
+        EXPECT_EQ(Form->Game->CurrentTurn, TContent::X);
+        ASSERT_FALSE(Sounds->Started.isEmpty());
+        EXPECT_EQ(Sounds->Started.first(), QStringLiteral("click.wav"));
+        Sounds->Started.clear();
+    }
+}
+
+TEST_F(WindowTest, OccupiedCellIsRefusedWithANotification)
+{
+    StartWindow();
+    Form->Game->Options.PlayWithPC = false;
+    const TPoint c2 = CellCentre(2);
+    Click(c2.X, c2.Y);
+    Sounds->Started.clear();
+    Click(c2.X, c2.Y);
+    EXPECT_EQ(Form->NotificationText, QStringLiteral("You cannot place on that cell!"));
+    EXPECT_EQ(Form->NotificationLife, 1000);
+    EXPECT_EQ(Sounds->Started, QStringList{QStringLiteral("notif.wav")});
+    EXPECT_EQ(Form->Game->CurrentTurn, TContent::O);
+    EXPECT_EQ(Form->Game->CellsOf(TContent::O).size(), 0u);
+}
+
+TEST_F(WindowTest, FinishedGameOffersPlayAgainOrClose)
+{
+    struct Case {
+        int answer;
+        bool boardEmptyAfter;
+        bool visibleAfter;
+    };
+    for (Case c : {Case{1, true, true}, Case{8, false, false}}) {
+        SCOPED_TRACE(c.answer);
+        Modals = std::make_unique<TModalAnswerer>([&](const QString &) { return c.answer; });
+        StartWindow();
+        Form->Game->Options.PlayWithPC = false;
+        for (int cell : {0, 3, 1, 4, 2}) { // X takes the top row
+            const TPoint p = CellCentre(cell);
+            Click(p.X, p.Y);
+        }
+        EXPECT_EQ(Modals->Titles, QStringList{QStringLiteral("X has won!")});
+        EXPECT_TRUE(Sounds->Started.contains(QStringLiteral("win.wav")));
+        EXPECT_EQ(Form->Game->BoardEmpty(), c.boardEmptyAfter);
+        EXPECT_EQ(Form->isVisible(), c.visibleAfter);
+    }
+}
+
+TEST_F(WindowTest, LowerCaseKeysOnly)
+{
+    StartWindow();
+    Form->Game->Options.PlayWithPC = false;
+    const auto press = [&](const QString &text) {
+        QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(Form.get(), &event);
+    };
+    press(QStringLiteral("A"));
+    EXPECT_TRUE(Form->Game->BoardEmpty());
+    press(QStringLiteral("a")); // the computer plays X
+    EXPECT_EQ(Form->Game->CellsOf(TContent::X).size(), 1u);
+    EXPECT_EQ(Form->Game->CurrentTurn, TContent::O);
+    press(QStringLiteral("N"));
+    EXPECT_FALSE(Form->Game->BoardEmpty());
+    press(QStringLiteral("n"));
+    EXPECT_TRUE(Form->Game->BoardEmpty());
+    EXPECT_EQ(Form->Game->CurrentTurn, TContent::X);
+    press(QStringLiteral("a"));
+    press(QStringLiteral("r"));
+    EXPECT_TRUE(Form->Game->BoardEmpty());
+}
+
+TEST_F(WindowTest, DebugOverlayNamesTheScaleAndTheSideToMove)
+{
+    EXPECT_EQ(DebugOverlayText(1019, 606, TContent::X), QStringLiteral("Scale 0.594700686947988, Turn: 1"));
+    EXPECT_EQ(DebugOverlayText(1019, 606, TContent::O), QStringLiteral("Scale 0.594700686947988, Turn: 2"));
+
+    // Outlines lie under the cell pictures: make the spheres see-through.
+    QImage clear(16, 16, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    ASSERT_TRUE(clear.save(Scratch.filePath(QStringLiteral("Assets/holo_sphere.png"))));
+    StartWindow();
+    const QImage plain = Form->DrawBox->grab().toImage();
+    Form->DebugMode = true;
+    Form->RedrawAll();
+    const QImage debug = Form->DrawBox->grab().toImage();
+    // Red text background at the bottom left, lime cell outlines on the board.
+    const int h = debug.height();
+    EXPECT_EQ(QColor(debug.pixel(22, h - 2)).rgb(), qRgb(255, 0, 0));
+    EXPECT_NE(QColor(plain.pixel(22, h - 2)).rgb(), qRgb(255, 0, 0));
+    const TRect cell0 = CellRect(Form->Game->Board[0], Form->CellWidth, Form->CellHeight);
+    EXPECT_EQ(QColor(debug.pixel(cell0.Left, cell0.Top + 10)).rgb(), qRgb(0, 255, 0));
+}

@@ -1,0 +1,78 @@
+// Start-up: the textures, their fallback and the fatal path, and the
+// command-line switch.
+
+#include "WindowFixture.h"
+
+#include <QDir>
+
+TEST_F(WindowTest, StartsWithTheDefaultTexturesAndAnEmptyBoard)
+{
+    StartWindow();
+    EXPECT_FALSE(Form->Terminated());
+    EXPECT_TRUE(Modals->Titles.isEmpty());
+    EXPECT_EQ(Form->TexturesFolder, QStringLiteral(".\\Assets"));
+    for (const TTextureFile &file : TextureFiles)
+        EXPECT_EQ(TextureColour(*(Form->Textures.*file.Field)), qRgb(10, 20, 30)) << file.FileName;
+    ASSERT_EQ(Form->Game->Board.size(), 9u);
+    EXPECT_TRUE(Form->Game->BoardEmpty());
+    EXPECT_EQ(Form->Game->HoveredCell, -1);
+    EXPECT_EQ(Form->HoveredButton, -1);
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Velka"));
+    EXPECT_EQ(Form->size(), QSize(1019, 738));
+    EXPECT_NEAR(Form->windowOpacity(), 235 / 255.0, 0.005);
+}
+
+TEST_F(WindowTest, WithoutAnyTexturesTheProgramEndsAfterTwoMessages)
+{
+    QDir(Scratch.filePath(QStringLiteral("Assets"))).removeRecursively();
+    StartWindow();
+    EXPECT_TRUE(Form->Terminated());
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_EQ(Modals->Titles, (QStringList{QStringLiteral("Texture error"), QStringLiteral("Texture error")}));
+    EXPECT_EQ(Modals->Texts,
+              (QStringList{QStringLiteral("The textures could not be loaded. The defaults have been restores"),
+                           QStringLiteral("Something went wrong. The textures could not be loaded.")}));
+}
+
+TEST_F(WindowTest, FailedLoadLeavesTheFilesReadBeforeTheFailure)
+{
+    StartWindow();
+    const QString other = Scratch.filePath(QStringLiteral("Other"));
+    WriteTexturesFolder(other, qRgb(200, 100, 50), {QStringLiteral("button_ai3.png")});
+    const QImage backgroundBefore = Form->BackgroundPicture;
+    EXPECT_ANY_THROW(Form->LoadAssets(QStringLiteral(".\\Other")));
+    // Files 1 to 17 come from the new folder; the 18th and the background
+    // are still the old ones, and no picture object was replaced.
+    for (std::size_t i = 0; i < TextureFiles.size(); ++i) {
+        const TTexture &texture = *(Form->Textures.*TextureFiles[i].Field);
+        EXPECT_EQ(TextureColour(texture), i < 17 ? qRgb(200, 100, 50) : qRgb(10, 20, 30)) << TextureFiles[i].FileName;
+    }
+    EXPECT_EQ(Form->BackgroundPicture, backgroundBefore);
+
+    // A trailing backslash doubles the separator, which the file system accepts.
+    TTexture *board = Form->Textures.GameBoard.get();
+    EXPECT_NO_THROW(Form->LoadAssets(QStringLiteral(".\\Assets\\")));
+    EXPECT_EQ(Form->Textures.GameBoard.get(), board);
+    EXPECT_EQ(TextureColour(*board), qRgb(10, 20, 30));
+}
+
+TEST(DebugSwitch, OnlyTheExactWordWithHyphenOrSlash)
+{
+    struct Case {
+        QStringList arguments;
+        bool debug;
+    };
+    const Case cases[] = {
+        {{"trisk"}, false},
+        {{"trisk", "-debug"}, true},
+        {{"trisk", "/debug"}, true},
+        {{"trisk", "other", "-debug"}, true},
+        {{"trisk", "-DEBUG"}, false},
+        {{"trisk", "/DEBUG"}, false},
+        {{"trisk", "debug"}, false},
+        {{"trisk", "x-debug"}, false},
+        {{"-debug"}, false}, // the program's own path is not a parameter
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(DebugSwitchGiven(c.arguments), c.debug) << c.arguments.join(' ').toStdString();
+}

@@ -1,0 +1,185 @@
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <qobject.h>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QWindow>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+QApplication &TestApp()
+{
+    return *qApp;
+}
+
+// The application object must outlive every window and die before the
+// program's statics, so it lives in main.
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // Also when the test list is read without the test environment.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return RUN_ALL_TESTS();
+}
+
+namespace {
+
+// A 44-byte header and a few samples of silence: a valid PCM WAV file.
+void WriteWav(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const int samples = 64;
+    auto le32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) file.putChar(char((v >> (8 * i)) & 0xFF)); };
+    auto le16 = [&](quint16 v) { file.putChar(char(v & 0xFF)); file.putChar(char(v >> 8)); };
+    file.write("RIFF"); le32(36 + samples * 2); file.write("WAVEfmt ");
+    le32(16); le16(1); le16(1); le32(8000); le32(16000); le16(2); le16(16);
+    file.write("data"); le32(samples * 2);
+    file.write(QByteArray(samples * 2, '\0'));
+}
+
+class PaintCounter : public QObject {
+public:
+    PaintCounter(TVelkaForm &form, int &paints, std::vector<int> &lives, QObject *parent)
+        : QObject(parent), FForm(form), FPaints(paints), FLives(lives) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++FPaints;
+            FLives.push_back(FForm.NotificationLife);
+        }
+        return false;
+    }
+
+private:
+    TVelkaForm &FForm;
+    int &FPaints;
+    std::vector<int> &FLives;
+};
+
+} // namespace
+
+void WriteTexturesFolder(const QString &dir, QRgb colour, const QStringList &leaveOut)
+{
+    QDir().mkpath(dir);
+    QStringList names;
+    for (const TTextureFile &file : TextureFiles)
+        names << QString::fromLatin1(file.FileName).mid(1);
+    names << QStringLiteral("background.png");
+    for (const QString &name : names) {
+        if (leaveOut.contains(name))
+            continue;
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(dir + QLatin1Char('/') + name, "PNG"));
+    }
+    for (const char *wav : {"click.wav", "interact.wav", "notif.wav", "close_menu.wav", "win.wav"})
+        WriteWav(dir + QLatin1Char('/') + QLatin1String(wav));
+}
+
+QRgb TextureColour(const TTexture &texture)
+{
+    if (texture.Empty())
+        return 0;
+    return texture.Image.convertToFormat(QImage::Format_ARGB32).pixel(8, 8);
+}
+
+void TRecordingOutput::Start(const QString &nativePath)
+{
+    FLog->Started << nativePath.section(QLatin1Char('/'), -1);
+}
+
+TModalAnswerer::TModalAnswerer(std::function<int(const QString &)> choose)
+    : FTimer(std::make_unique<QTimer>()), FChoose(std::move(choose))
+{
+    FTimer->setInterval(0);
+    QObject::connect(FTimer.get(), &QTimer::timeout, [this] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        Titles << dialog->windowTitle();
+        if (auto *text = dialog->findChild<QLabel *>(QStringLiteral("Text")))
+            Texts << text->text();
+        dialog->done(FChoose(dialog->windowTitle()));
+    });
+    FTimer->start();
+}
+
+TModalAnswerer::~TModalAnswerer() = default;
+
+void WindowTest::SetUp()
+{
+    TestApp();
+    ASSERT_TRUE(Scratch.isValid());
+    WriteTexturesFolder(Scratch.filePath(QStringLiteral("Assets")), qRgb(10, 20, 30));
+    OldCurrentDir = QDir::currentPath();
+    QDir::setCurrent(Scratch.path());
+    Modals = std::make_unique<TModalAnswerer>([](const QString &) { return 1; });
+}
+
+void WindowTest::TearDown()
+{
+    Form.reset();
+    Modals.reset();
+    QDir::setCurrent(OldCurrentDir);
+}
+
+void WindowTest::StartWindow(bool show)
+{
+    Form = std::make_unique<TVelkaForm>();
+    Form->SoundPlayer().SetOutput(std::make_unique<TRecordingOutput>(Sounds));
+    Form->Game->ComputerDelayMs = 0;
+    Form->DrawBox->installEventFilter(new PaintCounter(*Form, BoardPaints, LifeAtPaint, Form.get()));
+    if (show && !Form->Terminated()) {
+        Form->show();
+        // Painting starts once the window system has exposed the window.
+        QElapsedTimer clock;
+        clock.start();
+        while (!(Form->windowHandle() && Form->windowHandle()->isExposed()) && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ProcessPaints();
+    }
+}
+
+void WindowTest::ProcessPaints()
+{
+    // Delivers pending repaints without running the program's timers.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+void WindowTest::MoveTo(int x, int y)
+{
+    QMouseEvent event(QEvent::MouseMove, QPointF(x, y), Form->DrawBox->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Form->DrawBox, &event);
+}
+
+void WindowTest::Release(Qt::MouseButton button, int x, int y)
+{
+    const QPointF p(x, y);
+    QMouseEvent press(QEvent::MouseButtonPress, p, Form->DrawBox->mapToGlobal(p), button, button, Qt::NoModifier);
+    QApplication::sendEvent(Form->DrawBox, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, Form->DrawBox->mapToGlobal(p), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(Form->DrawBox, &release);
+}
+
+void WindowTest::Click(int x, int y)
+{
+    MoveTo(x, y);
+    Release(Qt::LeftButton, x, y);
+}
+
+TPoint WindowTest::CellCentre(int cell) const
+{
+    return Form->Game->Board[static_cast<std::size_t>(cell)].Position;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// A real main window on the offscreen platform, started in a scratch current
+// directory that holds a complete textures folder ".\Assets" of small
+// generated pictures and sounds. Sounds are recorded instead of played, the
+// computer answers without its thinking pause, and modal dialogs are answered
+// by a timer that also records what they said.
+
+#include "app/TriskUI.h"
+#include "platform/Sound.h"
+
+#include <QDir>
+#include <QRgb>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+class QApplication;
+class QTimer;
+
+QApplication &TestApp();
+#include <QApplication>
+
+// The pictures get one colour each, so a test can tell which folder a picture
+// came from.
+void WriteTexturesFolder(const QString &dir, QRgb colour, const QStringList &leaveOut = {});
+QRgb TextureColour(const TTexture &texture);
+
+struct TSoundLog {
+    QStringList Started; // file names (without folder) in the order played
+    int Beeps = 0;
+};
+
+class TRecordingOutput : public TSoundOutput {
+public:
+    explicit TRecordingOutput(std::shared_ptr<TSoundLog> log) : FLog(std::move(log)) {}
+    void Start(const QString &nativePath) override;
+    void Beep() override { ++FLog->Beeps; }
+
+private:
+    std::shared_ptr<TSoundLog> FLog;
+};
+
+// Answers every modal dialog that opens, with the result chosen from its
+// title, and keeps its title and texts.
+class TModalAnswerer {
+public:
+    explicit TModalAnswerer(std::function<int(const QString &title)> choose);
+    ~TModalAnswerer();
+    QStringList Titles;
+    QStringList Texts;
+
+private:
+    std::unique_ptr<QTimer> FTimer;
+    std::function<int(const QString &)> FChoose;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the window (which runs the start-up) and, unless asked not to,
+    // shows it at the designed size.
+    void StartWindow(bool show = true);
+    void MoveTo(int x, int y);
+    void Release(Qt::MouseButton button, int x, int y);
+    void Click(int x, int y);
+    void ProcessPaints();
+    TPoint CellCentre(int cell) const;
+
+    QTemporaryDir Scratch;
+    QString OldCurrentDir;
+    std::unique_ptr<TVelkaForm> Form;
+    std::shared_ptr<TSoundLog> Sounds = std::make_shared<TSoundLog>();
+    std::unique_ptr<TModalAnswerer> Modals;
+    int BoardPaints = 0;
+    std::vector<int> LifeAtPaint; // NotificationLife at each board paint
+};
