@@ -67,12 +67,12 @@ QImage PaintDialogBackground(int width, int height)
     {
         QPainter p(&img);
         QLinearGradient base(0, 0, 0, h);
-        base.setColorAt(0, QColor(46, 0, 92));
-        base.setColorAt(1, QColor(14, 0, 30));
+        base.setColorAt(0, QColor(30, 0, 96));
+        base.setColorAt(1, QColor(8, 0, 32));
         p.fillRect(img.rect(), base);
     }
-    DrawSoftSpot(img, {w * 0.5, -h * 0.08}, h * 0.95, QColor(236, 20, 210, 255));
-    DrawSoftSpot(img, {w * 0.5, h * 0.02}, h * 0.45, QColor(255, 90, 235, 190));
+    DrawSoftSpot(img, {w * 0.5, -h * 0.08}, h * 0.95, QColor(255, 24, 196, 255));
+    DrawSoftSpot(img, {w * 0.5, h * 0.02}, h * 0.45, QColor(255, 96, 220, 190));
     DrawSoftSpot(img, {w * 0.12, h * 0.85}, h * 0.6, QColor(90, 0, 170, 120));
     DrawSoftSpot(img, {w * 0.9, h * 0.7}, h * 0.55, QColor(120, 0, 190, 110));
     Dice dice(4);

@@ -71,7 +71,7 @@ Samples SynthClick()
     AddTone(w, {.start = 0, .length = 0.07, .f0 = 2200, .f1 = 1400, .level = 1, .attack = 0.0008, .decay = 0.012,
                 .partials = {{1.0, 1.0}, {2.02, 0.35}}});
     AddTone(w, {.start = 0, .length = 0.07, .f0 = 520, .f1 = 380, .level = 0.6, .attack = 0.001, .decay = 0.018});
-    return Finish(std::move(w), 0.001, 0.012);
+    return Finish(std::move(w), 0.0015, 0.012);
 }
 
 Samples SynthInteract()
