@@ -154,7 +154,9 @@ std::string CommandParam(int Index)
             return {};
         param = params[static_cast<std::size_t>(Index)];
     }
-    if (!param.empty() && param.front() == '/')
+    // Index 0 is the program's own path, no switch: on systems where paths
+    // begin with "/" it must come back as it is.
+    if (Index > 0 && !param.empty() && param.front() == '/')
         param.front() = '-';
     return param;
 }

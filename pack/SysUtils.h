@@ -26,9 +26,10 @@ void SetCommandLine(int argc, const char *const *argv);
 // The number of parameters after the program's path.
 int ParamCount();
 
-// Parameter Index of the command line, 0 being the program's path, with a
-// leading "/" turned into "-" so that "/debug" and "-debug" mean the same.
-// The case of the letters is kept. An index out of range gives "".
+// Parameter Index of the command line, 0 being the program's path (given as
+// it is), with a leading "/" turned into "-" so that "/debug" and "-debug"
+// mean the same. The case of the letters is kept. An index out of range
+// gives "".
 std::string CommandParam(int Index);
 
 #ifdef _WIN32
