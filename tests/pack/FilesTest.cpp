@@ -1,6 +1,7 @@
 #include "pack/Files.h"
 #include "pack/SysUtils.h"
 #include "platform/Paths.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,31 +9,11 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <optional>
 
 namespace {
 
 using namespace Ferrow;
-
-// Sets (or, with nothing, unsets) an environment variable for one scope.
-class TScopedEnv {
-public:
-    TScopedEnv(const char *name, std::optional<std::string> value)
-        : FName(name)
-    {
-        if (const char *old = std::getenv(name))
-            FOld = old;
-        value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
-    }
-    ~TScopedEnv() { FOld ? ::setenv(FName.c_str(), FOld->c_str(), 1) : ::unsetenv(FName.c_str()); }
-    TScopedEnv(const TScopedEnv &) = delete;
-    TScopedEnv &operator=(const TScopedEnv &) = delete;
-
-private:
-    std::string FName;
-    std::optional<std::string> FOld;
-};
 
 std::string Native(const std::filesystem::path &p) { return p.string(); }
 
