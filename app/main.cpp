@@ -1,11 +1,13 @@
 // Program entry: one main window and the message loop.
 
 #include "app/TriskUI.h"
+#include "pack/SysUtils.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    Ferrow::SetCommandLine(argc, argv);
     QApplication app(argc, argv);
     // The window's own button on the task bar shows its caption.
     QApplication::setApplicationDisplayName(QString());
