@@ -125,6 +125,7 @@ private:
     void ApplyGifSettings();
     void UpdateCache();
     void ApplyAutoSize();
+    void UpdateOpaqueness();
 
     std::unique_ptr<TPicture> FPicture;
     bool FIncrementalDisplay = false;
@@ -141,6 +142,7 @@ private:
     std::unique_ptr<TBitmap> FCached;
     bool FAutoSize = false;
     bool FPressed = false;
+    bool FApplyingGif = false;
 };
 
 } // namespace Ferrow

@@ -5,20 +5,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/Fonts.h"
+#include "platform/QtColor.h"
+
 namespace Ferrow {
 
 namespace {
-
-QColor ToQColor(TColor color)
-{
-    const uint32_t rgb = static_cast<uint32_t>(ColorToRGB(color));
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-TColor FromQColor(const QColor &color)
-{
-    return static_cast<TColor>(color.red() | (color.green() << 8) | (color.blue() << 16));
-}
 
 // One GDI frame line pair: top and left in one colour, bottom and right in the other.
 void DrawFrame(QPainter &painter, QRect &rect, const QColor &topLeft, const QColor &bottomRight)
@@ -53,8 +45,11 @@ void DrawBevel(QPainter &painter, QRect &rect, TBevelCut cut)
 
 } // namespace
 
-CPanel::CPanel(QWidget *parent) : QWidget(parent), FColor(clBtnFace), FFontColor(clWindowText)
+CPanel::CPanel(QWidget *parent) : QWidget(parent), FColor(clBtnFace)
 {
+    Font.OnChange = [this] { FontChanged(); };
+    setMouseTracking(true); // moves without a pressed button reach OnMouseMove too
+    TakeParentFont();
     // A panel comes without bevels and without an accent; its colour is its own.
     FBevelInner = TBevelCut::bvNone;
     FBevelOuter = TBevelCut::bvNone;
@@ -111,12 +106,40 @@ void CPanel::SetCaption(const QString &Value)
     Invalidate();
 }
 
-void CPanel::SetFontColor(TColor Value)
+void CPanel::SetParentFont(bool Value)
 {
-    if (FFontColor == Value)
+    if (FParentFont == Value)
         return;
-    FFontColor = Value;
+    FParentFont = Value;
+    if (Value)
+        TakeParentFont();
+}
+
+void CPanel::FontChanged()
+{
+    if (!FFollowingParentFont)
+        FParentFont = false;
     Invalidate();
+    NotifyChildrenOfFont();
+}
+
+void CPanel::TakeParentFont()
+{
+    auto *panel = qobject_cast<CPanel *>(parentWidget());
+    if (!FParentFont || !panel)
+        return;
+    // Following the parent keeps ParentFont on, unlike an assignment.
+    FFollowingParentFont = true;
+    Font.Assign(panel->Font);
+    FFollowingParentFont = false;
+}
+
+void CPanel::NotifyChildrenOfFont()
+{
+    for (QObject *child : children()) {
+        if (auto *panel = qobject_cast<CPanel *>(child); panel && panel->ParentFont())
+            panel->TakeParentFont();
+    }
 }
 
 void CPanel::SetBevelInner(TBevelCut Value)
@@ -186,9 +209,10 @@ void CPanel::paintEvent(QPaintEvent *)
     DrawBevel(painter, rect, FBevelOuter);
     DrawBevel(painter, rect, FBevelInner);
     if (!FCaption.isEmpty()) {
-        painter.setFont(font());
-        painter.setPen(ToQColor(FFontColor));
-        painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, FCaption);
+        const TResolvedFont resolved = ResolveFont(Font, FCaption);
+        painter.setFont(resolved.Font);
+        painter.setPen(ToQColor(Font.Color()));
+        painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, resolved.Text);
     }
 }
 
@@ -238,8 +262,11 @@ void CPanel::mouseMoveEvent(QMouseEvent *event)
 void CPanel::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ParentChange && FParentColor)
-        TakeParentColor();
+    if (event->type() == QEvent::ParentChange) {
+        if (FParentColor)
+            TakeParentColor();
+        TakeParentFont();
+    }
 }
 
 } // namespace Ferrow

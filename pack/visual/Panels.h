@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "pack/visual/Components.h"
+#include "platform/Canvas.h"
 #include "platform/Graphics.h"
 
 namespace Ferrow {
@@ -52,12 +53,15 @@ public:
     bool ParentBackground() const { return FParentBackground; }
     void SetParentBackground(bool Value);
 
-    // Drawn centred in the panel's font, in FontColor.
+    // Drawn centred in Font.
     QString Caption() const { return FCaption; }
     void SetCaption(const QString &Value);
 
-    TColor FontColor() const { return FFontColor; }
-    void SetFontColor(TColor Value);
+    // Changing the font repaints and stops ParentFont.
+    TFont Font;
+    // True: the panel takes (and follows) the font of a CPanel parent.
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool Value);
 
     TBevelCut BevelInner() const { return FBevelInner; }
     TBevelCut BevelOuter() const { return FBevelOuter; }
@@ -82,6 +86,9 @@ private:
     void ApplyAccent();
     void TakeParentColor();
     void NotifyChildrenOfColor();
+    void FontChanged();
+    void TakeParentFont();
+    void NotifyChildrenOfFont();
     void UpdateOpaqueness();
 
     CAccentColor FAccent = CAccentColor::acNone;
@@ -89,7 +96,8 @@ private:
     bool FParentColor = false;
     bool FParentBackground = true;
     QString FCaption;
-    TColor FFontColor;
+    bool FParentFont = true;
+    bool FFollowingParentFont = false;
     TBevelCut FBevelInner = TBevelCut::bvNone;
     TBevelCut FBevelOuter = TBevelCut::bvNone;
     bool FPressed = false;

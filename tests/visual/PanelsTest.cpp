@@ -114,18 +114,33 @@ TEST_F(PanelTest, NoAccentKeepsParentColour)
     EXPECT_EQ(panel->Color(), Rgb(1, 2, 3));
 }
 
-TEST_F(PanelTest, ChildPanelsWithParentColorFollowTheirParent)
+TEST_F(PanelTest, ChildPanelsFollowTheirParentsColourAndFontUntilGivenTheirOwn)
 {
+    // The title strip: its buttons take the strip's icon font.
     CPanel parent;
     auto *following = new CPanel(&parent);
     auto *own = new CPanel(&parent);
     following->SetParentColor(true);
     own->SetColor(Rgb(9, 9, 9));
+    own->Font.SetHeight(16);
+    EXPECT_TRUE(following->ParentFont());
+    EXPECT_FALSE(own->ParentFont());
 
     parent.SetColor(Rgb(200, 0, 0));
+    parent.Font.SetName("Segoe Fluent Icons");
+    parent.Font.SetHeight(19);
+    parent.Font.SetColor(clWhite);
+
     EXPECT_EQ(following->Color(), Rgb(200, 0, 0));
     EXPECT_TRUE(following->ParentColor());
+    EXPECT_EQ(following->Font.Name(), "Segoe Fluent Icons");
+    EXPECT_EQ(following->Font.Height(), 19);
+    EXPECT_EQ(following->Font.Color(), clWhite);
+    EXPECT_TRUE(following->ParentFont());
+
     EXPECT_EQ(own->Color(), Rgb(9, 9, 9));
+    EXPECT_EQ(own->Font.Height(), 16);
+    EXPECT_EQ(own->Font.Name(), "Tahoma");
 }
 
 TEST_F(PanelTest, SameColourStartsNoRepaintAndAccentInvalidateSettles)
@@ -179,10 +194,9 @@ TEST_F(PanelTest, CaptionIsCentredInTheFontColour)
     panel.resize(57, 31);
     panel.SetParentBackground(false);
     panel.SetColor(0);
-    panel.SetFontColor(Rgb(255, 255, 255));
-    QFont font = panel.font();
-    font.setPixelSize(16);
-    panel.setFont(font);
+    panel.Font.SetColor(clWhite);
+    panel.Font.SetHeight(16);
+    panel.Font.SetName("Segoe UI");
     panel.SetCaption("X");
 
     const QImage shot = panel.grab().toImage();
