@@ -47,6 +47,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QImage;
 class QPainter;
@@ -222,7 +223,8 @@ public:
 
     void TextOut(int32_t x, int32_t y, const QString &text);
     // Width: advance of the text; height: the font's cell height (ascent +
-    // descent), the same for every text, empty or not.
+    // descent), the same for every non-empty text. An empty text measures
+    // 0 x 0 (text layout counts an empty line as no height).
     TSize TextExtent(const QString &text) const;
     int32_t TextWidth(const QString &text) const { return TextExtent(text).cx; }
     int32_t TextHeight(const QString &text) const { return TextExtent(text).cy; }
@@ -261,7 +263,6 @@ private:
     QImage *image_ = nullptr;
     QPainter *attached_ = nullptr;
     QPainter *open_ = nullptr; // a painter this canvas opened on its image
-    int openDepth_ = 0;
     TPoint penPos_;
 };
 
@@ -284,7 +285,7 @@ public:
 private:
     TCanvas &canvas_;
     QPainter *painter_ = nullptr;
-    bool owns_ = false;
+    std::unique_ptr<QPainter> owned_;
 };
 
 // Attaches a painter to a canvas for the lifetime of this object (a paint

@@ -165,6 +165,7 @@ private:
     std::unique_ptr<QMovie> movie_;
     QImage frame_;
     bool animate_ = false;
+    bool playedLast_ = false;
     int speed_ = 100;
     TGIFLoop loop_ = glEnabled;
 };

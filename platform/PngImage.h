@@ -63,6 +63,7 @@ public:
 private:
     void Clear();
     QImage image_;
+    QImage premultiplied_; // what drawing uses, made once per load
     TPngHeader header_;
     TPNGTransparencyMode transparencyMode_ = ptmNone;
     TColor transparentColor_ = clNone;
