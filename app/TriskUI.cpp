@@ -1,17 +1,29 @@
 #include "app/TriskUI.h"
 
+#include "app/SettingsTransfer.h"
 #include "app/SimpleDialogs.h"
+#include "game/SaveGame.h"
+#include "pack/ColorUtils.h"
+#include "pack/GDI.h"
+#include "pack/Graphics.h"
+#include "pack/SysUtils.h"
+#include "pack/visual/Image.h"
+#include "pack/visual/Panels.h"
 #include "platform/Arith.h"
+#include "platform/Canvas.h"
+#include "platform/GdiPlus.h"
+#include "platform/Paths.h"
 #include "platform/Sound.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFont>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -55,13 +67,10 @@ constexpr int ButtonBoxRightMargin = 40;
 constexpr int NotificationStartLife = 1000;
 constexpr int NotificationNormalFade = 10;
 constexpr int NotificationFastFade = 40;
-constexpr QRgb NotificationWheat = qRgb(245, 222, 179);
-constexpr QRgb NotificationWheatHovered = qRgb(221, 225, 186); // wheat mixed 25 % towards aqua
-
-QRect ToQRect(const TRect &r)
-{
-    return QRect(r.Left, r.Top, r.Width(), r.Height());
-}
+constexpr TColor NotificationWheat = RGB(245, 222, 179);
+constexpr TColor NotificationAqua = RGB(0, 255, 255);
+// The cross glyph of the desktop's symbol fonts; the font layer maps it.
+constexpr char16_t CloseGlyph = 0xE10A;
 
 QString FromStd(const std::string &s)
 {
@@ -69,58 +78,18 @@ QString FromStd(const std::string &s)
 }
 
 // Paths are kept with backslashes, as they are written to the settings file;
-// the file system here wants slashes.
+// they become native right before the file system sees them.
 QString ToNativePath(const QString &path)
 {
-    QString native = path;
-    native.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return native;
+    return QString::fromStdString(NativePath(path.toStdString()));
 }
 
-// Font sizes are points at 96 pixels per inch, so layout does not follow the
-// screen's resolution.
-QFont UiFont(int points)
+void StretchDraw(TCanvas &canvas, const TRect &r, const TGraphic *picture)
 {
-    QFont font(QStringLiteral("Noto Sans"));
-    font.setPixelSize(std::max(1, static_cast<int>(Round(points * 96.0 / 72.0))));
-    return font;
-}
-
-QFont IconFont(int points)
-{
-    QFont font(QStringLiteral("Material Icons"));
-    font.setPixelSize(std::max(1, static_cast<int>(Round(points * 96.0 / 72.0))));
-    return font;
-}
-
-// The close cross of the banner (the cross glyph of the icon font).
-const QChar CloseGlyph(0xE5CD);
-
-void LoadPng(TTexture &texture, const QString &nativePath)
-{
-    QImage image;
-    if (!image.load(nativePath, "PNG"))
-        throw std::runtime_error("Cannot load the picture \"" + nativePath.toStdString() + "\"");
-    texture.Image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-void StretchDraw(QPainter &canvas, const TRect &r, const TTexture *texture)
-{
-    if (texture == nullptr || texture->Empty() || r.IsEmpty())
+    // An empty picture, or a cell squeezed to nothing, draws nothing.
+    if (picture == nullptr || picture->Empty() || r.IsEmpty())
         return;
-    canvas.drawImage(ToQRect(r), texture->Image);
-}
-
-// Leaves out every pixel of the picture that still has exactly the key
-// colour, done once when the picture is built so that a paint is one copy.
-void ApplyColorKey(QImage &image, QRgb key)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (line[x] == key)
-                line[x] = 0;
-    }
+    canvas.StretchDraw(r, *picture);
 }
 
 } // namespace
@@ -147,16 +116,13 @@ QString DebugOverlayText(int width, int height, TContent turn)
            QStringLiteral(", Turn: ") + QString::number(static_cast<int>(turn));
 }
 
-bool DebugSwitchGiven(const QStringList &arguments)
+bool DebugSwitchGiven()
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString param = arguments[i];
-        if (param.startsWith(QLatin1Char('/')))
-            param[0] = QLatin1Char('-');
-        if (param == QLatin1String("-debug"))
-            return true;
-    }
-    return false;
+    bool debug = false;
+    for (int i = 1; i <= Ferrow::ParamCount(); ++i)
+        if (Ferrow::CommandParam(i) == "-debug")
+            debug = true;
+    return debug;
 }
 
 // ---------------------------------------------------------------------------
@@ -192,22 +158,20 @@ void TVelkaForm::CreateParts()
     setPalette(pal);
 
     // Later siblings lie above earlier ones.
-    Background = new TPaintBox(this);
-    Background->setAttribute(Qt::WA_OpaquePaintEvent);
-    Background->OnPaint = [this](QPainter &c) {
-        if (BackgroundPicture.isNull())
-            return;
-        // Centred and scaled to cover the whole client area.
-        const QSize size = BackgroundPicture.size().scaled(Background->size(), Qt::KeepAspectRatioByExpanding);
-        const QRect target((Background->width() - size.width()) / 2, (Background->height() - size.height()) / 2,
-                           size.width(), size.height());
-        c.setRenderHint(QPainter::SmoothPixmapTransform);
-        c.drawImage(target, BackgroundPicture);
+    Background = new Ferrow::CImage(this);
+    Background->SetDrawMode(Ferrow::TDrawMode::dmCenterFill);
+    Background->SetDrawCache(true);
+    Background->OnMouseMove = [this](Ferrow::CImage &, Qt::KeyboardModifiers s, int x, int y) {
+        BackgroundMouseMove(s, x, y);
     };
-    Background->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { BackgroundMouseMove(s, x, y); };
 
     DrawBox = new TPaintBox(this);
-    DrawBox->OnPaint = [this](QPainter &c) { DrawBoxPaint(c); };
+    DrawBox->OnPaint = [this](QPainter &p) {
+        TCanvas canvas;
+        canvas.Attach(&p);
+        DrawBoxPaint(canvas);
+        canvas.Detach();
+    };
     DrawBox->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { DrawBoxMouseMove(s, x, y); };
     DrawBox->OnMouseDown = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         DrawBoxMouseDown(b, s, x, y);
@@ -220,7 +184,12 @@ void TVelkaForm::CreateParts()
 
     ButtonBox = new TPaintBox(this);
     ButtonBox->resize(DesignClientWidth - ButtonBoxRightMargin, 50);
-    ButtonBox->OnPaint = [this](QPainter &c) { ButtonBoxPaint(c); };
+    ButtonBox->OnPaint = [this](QPainter &p) {
+        TCanvas canvas;
+        canvas.Attach(&p);
+        ButtonBoxPaint(canvas);
+        canvas.Detach();
+    };
     ButtonBox->OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { ButtonBoxMouseMove(s, x, y); };
     ButtonBox->OnMouseDown = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         ButtonBoxMouseDown(b, s, x, y);
@@ -229,12 +198,28 @@ void TVelkaForm::CreateParts()
         ButtonBoxMouseUp(b, s, x, y);
     };
 
-    MenuBar = new TPaintBox(this);
-    MenuBar->OnPaint = [this](QPainter &c) { TopMenuDrawPaint(c); };
-    MenuBar->OnMouseDown = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) { MoveOnDown(b, s, x, y); };
+    // The title strip: a black panel whose paint box shows the background
+    // under it, darkened.
+    MenuBar = new Ferrow::CPanel(this);
+    MenuBar->SetColor(clBlack);
+    MenuBar->SetBevelInner(Ferrow::TBevelCut::bvNone);
+    MenuBar->SetBevelOuter(Ferrow::TBevelCut::bvNone);
+    MenuBar->SetCaption(QString());
+    MenuBar->SetParentBackground(false);
+    TopMenuDraw = new TPaintBox(MenuBar);
+    TopMenuDraw->OnPaint = [this](QPainter &p) {
+        TCanvas canvas;
+        canvas.Attach(&p);
+        TopMenuDrawPaint(canvas);
+        canvas.Detach();
+    };
+    TopMenuDraw->OnMouseDown = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        MoveOnDown(b, s, x, y);
+    };
 
     for (QWidget *part : {static_cast<QWidget *>(Background), static_cast<QWidget *>(DrawBox),
-                          static_cast<QWidget *>(ButtonBox), static_cast<QWidget *>(MenuBar)})
+                          static_cast<QWidget *>(ButtonBox), static_cast<QWidget *>(MenuBar),
+                          static_cast<QWidget *>(TopMenuDraw)})
         part->setFocusPolicy(Qt::NoFocus);
 
     FixUI = new TTimer(1, true, this);
@@ -261,6 +246,7 @@ void TVelkaForm::PlaceParts()
     ButtonBox->setGeometry(0, h - barHeight, std::max(0, w - ButtonBoxRightMargin), barHeight);
     DrawBox->setGeometry(0, DrawBoxTopMargin, w, std::max(0, h - DrawBoxTopMargin - barHeight));
     MenuBar->setGeometry(0, 0, w, TitleStripHeight);
+    TopMenuDraw->setGeometry(0, 0, w, TitleStripHeight);
 }
 
 void TVelkaForm::FormCreate()
@@ -291,14 +277,14 @@ void TVelkaForm::FormCreate()
     }
 
     // 5. Command line.
-    if (DebugSwitchGiven(QCoreApplication::arguments()))
+    if (DebugSwitchGiven())
         DebugMode = true;
 
     // 6. Fresh pictures, nothing hovered.
-    BoardBitmap = QImage();
+    BoardBitmap = std::make_unique<TBitmap>();
     Game->HoveredCell = -1;
     HoveredButton = -1;
-    NotificationBitmap = QImage();
+    NotificationBitmap = std::make_unique<TBitmap>();
 
     // 7. The first game (the board gets its cells at the first resize).
     Game->NewGame();
@@ -309,15 +295,11 @@ void TVelkaForm::FormCreate()
 
 void TVelkaForm::LoadAssets(const QString &Dir)
 {
+    // No check beforehand: the first file that cannot be read ends the load,
+    // leaving the pictures read before it replaced.
     for (const TTextureFile &file : TextureFiles)
-        LoadPng(*(Textures.*file.Field), ToNativePath(Dir + QLatin1String(file.FileName)));
-
-    const QString path = ToNativePath(Dir + QLatin1String(BackgroundFileName));
-    QImage background;
-    if (!background.load(path, "PNG"))
-        throw std::runtime_error("Cannot load the picture \"" + path.toStdString() + "\"");
-    BackgroundPicture = background.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    Background->update();
+        (Textures.*file.Field)->LoadFromFile(ToNativePath(Dir + QLatin1String(file.FileName)));
+    Background->Picture().LoadFromFile(ToNativePath(Dir + QLatin1String(BackgroundFileName)));
 }
 
 QString TVelkaForm::NativeTexturePath(const QString &fileName) const
@@ -391,6 +373,15 @@ void TVelkaForm::FormResize()
         RedrawAll();
 }
 
+TFont TVelkaForm::WindowFont() const
+{
+    TFont font;
+    font.SetName(QStringLiteral("Segoe Fluent Icons"));
+    font.SetColor(clWhite);
+    font.SetSize(FontSize);
+    return font;
+}
+
 void TVelkaForm::ScaleInterface()
 {
     const int h = height();
@@ -415,7 +406,7 @@ bool TVelkaForm::FormCloseQuery()
     try {
         TransferSettings(false);
     } catch (const std::exception &e) {
-        QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
+        ShowUnexpectedError(e);
         return false;
     }
     return true;
@@ -457,14 +448,100 @@ void TVelkaForm::FormKeyPress(QChar Key)
 void TVelkaForm::FixUITimer()
 {
     MenuBar->repaint();
+    TopMenuDraw->repaint();
     FixUI->SetEnabled(false);
 }
 
-// The settings file and the saved game are read and written by their own
-// units; until they are wired in, the window runs on its defaults.
-void TVelkaForm::TransferSettings(bool) {}
-void TVelkaForm::LoadGame() {}
-void TVelkaForm::SaveGame() {}
+void TVelkaForm::TransferSettings(bool Load)
+{
+    TPlayerOptions &options = Game->Options;
+    TSettings settings;
+    settings.Fullscreen = Fullscreen;
+    settings.EnableAnimations = EnableAnimations;
+    settings.EnableSoundEffects = EnableSoundEffects;
+    settings.TexturesFolder = TexturesFolder.toStdString();
+    settings.PlayWithPC = options.PlayWithPC;
+    settings.EnableHints = options.EnableHints;
+    settings.ShowCalculations = options.ShowCalculations;
+    settings.Difficulty = options.Difficulty;
+
+    const auto takeOver = [&] {
+        EnableAnimations = settings.EnableAnimations;
+        EnableSoundEffects = settings.EnableSoundEffects;
+        TexturesFolder = FromStd(settings.TexturesFolder);
+        options.PlayWithPC = settings.PlayWithPC;
+        options.EnableHints = settings.EnableHints;
+        options.ShowCalculations = settings.ShowCalculations;
+        options.Difficulty = settings.Difficulty;
+    };
+    const auto toggle = [&] {
+        ToggleFullscreen();
+        settings.Fullscreen = Fullscreen;
+    };
+    try {
+        ::TransferSettings(Load, settings, toggle);
+    } catch (...) {
+        // What was read before the failure keeps its new value.
+        if (Load)
+            takeOver();
+        throw;
+    }
+    if (Load)
+        takeOver();
+}
+
+namespace {
+
+TSavedGame PositionOf(const TGame &game)
+{
+    TSavedGame saved;
+    for (std::size_t i = 0; i < saved.Cells.size() && i < game.Board.size(); ++i)
+        saved.Cells[i] = static_cast<uint8_t>(game.Board[i].Content);
+    saved.CurrentTurn = static_cast<uint8_t>(game.CurrentTurn);
+    return saved;
+}
+
+} // namespace
+
+void TVelkaForm::SaveGame()
+{
+    try {
+        const TGameFileReport report = SaveGameToDataFolder(PositionOf(*Game));
+        if (report.IsError)
+            MakeError(report.Title, report.Text);
+        else
+            ShowNotification(report.Text);
+    } catch (const std::exception &e) {
+        ShowUnexpectedError(e);
+    }
+}
+
+void TVelkaForm::LoadGame()
+{
+    try {
+        TSavedGame saved = PositionOf(*Game);
+        const TGameFileReport report = LoadGameFromDataFolder(saved);
+        if (report.IsError) {
+            MakeError(report.Title, report.Text);
+            return;
+        }
+        Game->SetBoardLength(CellCount);
+        for (std::size_t i = 0; i < saved.Cells.size(); ++i)
+            Game->Board[i].Content = static_cast<TContent>(saved.Cells[i]);
+        Game->CurrentTurn = static_cast<TContent>(saved.CurrentTurn);
+        ShowNotification(report.Text);
+    } catch (const std::exception &e) {
+        ShowUnexpectedError(e);
+    }
+}
+
+// What no part of the window expects (a data folder that cannot be made, a
+// file locked by another program) is shown with its own text; the game goes
+// on unchanged.
+void TVelkaForm::ShowUnexpectedError(const std::exception &error)
+{
+    QMessageBox::critical(this, QStringLiteral("Trisk"), QString::fromUtf8(error.what()));
+}
 
 // ---------------------------------------------------------------------------
 // Board view
@@ -511,84 +588,87 @@ void TVelkaForm::ComputeLayout()
 void TVelkaForm::RenderBoard()
 {
     ++BoardRenders;
-    const int side = std::max(0, BoardRect.Height());
-    const int width = std::max(0, BoardRect.Width());
-    if (side == 0 || width == 0) {
+    TBitmap &bitmap = *BoardBitmap;
+    const int32_t width = std::max(0, BoardRect.Width());
+    const int32_t side = std::max(0, BoardRect.Height());
+    bitmap.SetSize(width, side);
+    if (bitmap.Empty()) {
         // A client area smaller than the margins: nothing to show.
-        BoardBitmap = QImage();
+        FBoardDrawable = QImage();
         return;
     }
-    if (BoardBitmap.width() != width || BoardBitmap.height() != side)
-        BoardBitmap = QImage(width, side, QImage::Format_ARGB32_Premultiplied);
-    BoardBitmap.fill(BoardKeyColor);
 
-    QPainter canvas(&BoardBitmap);
-    canvas.setRenderHint(QPainter::SmoothPixmapTransform);
+    TCanvas &canvas = bitmap.Canvas();
+    canvas.Brush.SetColor(BoardKeyColor);
+    canvas.FillRect(TRect(0, 0, width, side));
+    bitmap.SetTransparentColor(BoardKeyColor);
+    bitmap.SetTransparent(true);
     StretchDraw(canvas, TRect(0, 0, side, side), Textures.GameBoard.get());
 
     const TGame &game = *Game;
+    const auto cellOnBitmap = [&](const TCell &cell) {
+        TRect r = CellRect(cell, CellWidth, CellHeight);
+        r.Offset(-BoardRect.Left, -BoardRect.Top);
+        return r;
+    };
     if (DebugMode) {
-        canvas.setPen(QPen(QColor(0, 255, 0), 1));
-        canvas.setBrush(Qt::NoBrush);
-        for (const TCell &cell : game.Board) {
-            TRect r = CellRect(cell, CellWidth, CellHeight);
-            r.Offset(-BoardRect.Left, -BoardRect.Top);
-            if (!r.IsEmpty())
-                canvas.drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
-        }
+        canvas.Pen.SetColor(RGB(0, 255, 0));
+        canvas.Pen.SetStyle(psSolid);
+        canvas.Pen.SetWidth(1);
+        canvas.Brush.SetStyle(bsClear);
+        for (const TCell &cell : game.Board)
+            canvas.Rectangle(cellOnBitmap(cell));
     }
 
+    const auto highlight = Ferrow::RGBAToSolidBrush(Ferrow::MakeRGBA(RGB(50, 205, 50), 125));
     for (std::size_t i = 0; i < game.Board.size(); ++i) {
-        TRect r = CellRect(game.Board[i], CellWidth, CellHeight);
-        r.Offset(-BoardRect.Left, -BoardRect.Top);
+        const TRect r = cellOnBitmap(game.Board[i]);
+        const bool hovered = static_cast<int32_t>(i) == game.HoveredCell;
         switch (game.Board[i].Content) {
         case TContent::Empty:
-            StretchDraw(canvas, r,
-                        static_cast<int32_t>(i) == game.HoveredCell ? Textures.HoloSphereActive.get()
-                                                                    : Textures.HoloSphere.get());
+            StretchDraw(canvas, r, hovered ? Textures.HoloSphereActive.get() : Textures.HoloSphere.get());
             break;
         case TContent::X: StretchDraw(canvas, r, Textures.BlockX.get()); break;
         case TContent::O: StretchDraw(canvas, r, Textures.BlockO.get()); break;
         default: break; // a byte from a hand-edited saved game: no picture
         }
         if (static_cast<int32_t>(i) == game.HighlightedCell && !r.IsEmpty())
-            canvas.fillRect(ToQRect(r), QColor(50, 205, 50, 125));
+            Ferrow::GdiplusRectangle(canvas, r, highlight.get(), nullptr);
     }
-    canvas.end();
-    ApplyColorKey(BoardBitmap, BoardKeyColor);
+    FBoardDrawable = bitmap.ToImage();
 }
 
-void TVelkaForm::DrawBoxPaint(QPainter &Canvas)
+void TVelkaForm::DrawBoxPaint(TCanvas &Canvas)
 {
     const int w = DrawBox->width();
     const int h = DrawBox->height();
 
     if (DebugMode) {
-        Canvas.setPen(QPen(QColor(255, 0, 0), 1));
-        Canvas.setBrush(Qt::NoBrush);
-        if (!BoardRect.IsEmpty())
-            Canvas.drawRect(QRect(BoardRect.Left, BoardRect.Top, BoardRect.Width() - 1, BoardRect.Height() - 1));
+        Canvas.Brush.SetStyle(bsClear);
+        Canvas.Pen.SetColor(RGB(255, 0, 0));
+        Canvas.Pen.SetStyle(psSolid);
+        Canvas.Pen.SetWidth(1);
+        Canvas.Rectangle(BoardRect);
 
-        QFont font = UiFont(14);
-        Canvas.setFont(font);
-        const QFontMetrics metrics(font);
-        const QString text = DebugOverlayText(w, h, Game->CurrentTurn);
-        const int y = h - metrics.height();
-        const QRect textRect(20, y, metrics.horizontalAdvance(text), metrics.height());
-        Canvas.fillRect(textRect, QColor(255, 0, 0));
-        Canvas.setPen(Qt::white);
-        Canvas.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, text);
+        Canvas.Brush.SetColor(RGB(255, 0, 0)); // a solid red behind the text
+        Canvas.Font.Assign(WindowFont());
+        Canvas.Font.SetSize(14);
+        const int y = h - Canvas.TextHeight(QStringLiteral("A"));
+        Canvas.TextOut(20, y, DebugOverlayText(w, h, Game->CurrentTurn));
     }
 
-    if (!BoardBitmap.isNull())
-        Canvas.drawImage(QPoint(BoardRect.Left, BoardRect.Top), BoardBitmap);
+    // One copy of the cached picture, its key colour left out.
+    if (!FBoardDrawable.isNull()) {
+        TCanvasPainter painter(Canvas);
+        if (painter)
+            painter->drawImage(QPoint(BoardRect.Left, BoardRect.Top), FBoardDrawable);
+    }
 
-    if (NotificationLife > 0 && !NotificationBitmap.isNull()) {
-        NotificationRect = Bounds(20, h - NotificationBitmap.height() - 20, NotificationBitmap.width(),
-                                  NotificationBitmap.height());
-        Canvas.setOpacity(std::min(NotificationLife, 255) / 255.0);
-        Canvas.drawImage(QPoint(NotificationRect.Left, NotificationRect.Top), NotificationBitmap);
-        Canvas.setOpacity(1.0);
+    if (NotificationLife > 0 && !NotificationBitmap->Empty()) {
+        NotificationRect = Bounds(20, h - NotificationBitmap->Height() - 20, NotificationBitmap->Width(),
+                                  NotificationBitmap->Height());
+        Canvas.Draw(NotificationRect.Left, NotificationRect.Top, *NotificationBitmap,
+                    static_cast<uint8_t>(std::min(NotificationLife, 255)));
     }
 
     if (!FFirstPaintMarked) {
@@ -687,37 +767,38 @@ void TVelkaForm::ShowNotification(const std::string &Text)
 
 void TVelkaForm::RenderNotification()
 {
-    const int w = std::max(1, NotificationWidth);
-    const QFont textFont = UiFont(FontSize);
-    const QFontMetrics metrics(textFont);
+    using Ferrow::TTextFlag;
+    TBitmap &bitmap = *NotificationBitmap;
+    const int32_t w = NotificationWidth;
+    bitmap.SetSize(w, NotificationHeight);
+    TCanvas &canvas = bitmap.Canvas();
+
+    canvas.Pen.SetColor(clBlack);
+    canvas.Brush.SetColor(NotificationHovered ? Ferrow::MixColors(NotificationWheat, NotificationAqua, 25)
+                                              : NotificationWheat);
+    canvas.Pen.SetWidth(3);
+    canvas.Font.SetColor(clBlack);
+    canvas.Font.SetSize(FontSize);
+    canvas.Font.SetName(QStringLiteral("Segoe UI"));
 
     // The banner is exactly as tall as the wrapped text plus 40 pixels.
-    const QRect textArea(8, 18, std::max(0, w - 16), std::max(0, NotificationHeight - 26));
-    const QRect measured =
-        metrics.boundingRect(textArea, Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop, NotificationText);
-    const int height = std::max(1, measured.height() + 40);
+    const Ferrow::TTextFlags textFlags = TTextFlag::txWordWrap | TTextFlag::txCenter;
+    const TRect measured =
+        Ferrow::MeasureTextInRect(canvas, TRect(8, 18, w - 8, NotificationHeight - 8), NotificationText, textFlags, 0);
+    const int32_t height = measured.Height() + 40;
+    bitmap.SetHeight(height);
 
-    NotificationBitmap = QImage(w, height, QImage::Format_ARGB32_Premultiplied);
-    NotificationBitmap.fill(Qt::transparent);
-    QPainter canvas(&NotificationBitmap);
+    canvas.Rectangle(0, 0, w, height);
+    Ferrow::DrawTextInRect(canvas, TRect(8, 18, w - 8, height - 8), NotificationText, textFlags, 0);
 
-    const QRgb fill = NotificationHovered ? NotificationWheatHovered : NotificationWheat;
-    canvas.fillRect(QRect(0, 0, w, height), QColor(fill));
-    canvas.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    canvas.setBrush(Qt::NoBrush);
-    canvas.drawRect(QRectF(0.5, 0.5, w - 1, height - 1));
-
-    canvas.setFont(textFont);
-    canvas.setPen(Qt::black);
-    canvas.drawText(QRect(8, 18, w - 16, height - 26), Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop,
-                    NotificationText);
-
-    const bool crossHovered = NotificationCloseRect.Contains(BoardMousePos);
+    // The cross is red while the pointer rests in the box it had last time.
+    canvas.Font.SetColor(NotificationCloseRect.Contains(BoardMousePos) ? clRed : clBlack);
     NotificationCloseRect = TRect(w - 20, 0, w, 20);
-    canvas.setFont(IconFont(12));
-    canvas.setPen(crossHovered ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    canvas.drawText(ToQRect(NotificationCloseRect), Qt::AlignCenter, QString(CloseGlyph));
-    canvas.end();
+    canvas.Font.SetSize(12);
+    canvas.Font.SetName(QStringLiteral("Segoe UI"));
+    canvas.Brush.SetStyle(bsClear);
+    Ferrow::DrawTextInRect(canvas, NotificationCloseRect, QString(QChar(CloseGlyph)),
+                           TTextFlag::txVCenter | TTextFlag::txCenter, 0);
 
     NotificationCloseRect.Offset(NotificationRect.Left, NotificationRect.Top);
 }
@@ -737,7 +818,7 @@ void TVelkaForm::AnimateNotificationTimer()
 // ---------------------------------------------------------------------------
 // Button bar
 
-void TVelkaForm::ButtonBoxPaint(QPainter &Canvas)
+void TVelkaForm::ButtonBoxPaint(TCanvas &Canvas)
 {
     if (ButtonRects.empty())
         return;
@@ -752,27 +833,25 @@ void TVelkaForm::ButtonBoxPaint(QPainter &Canvas)
         options.PlayWithPC ? t.ButtonRobot.get() : t.ButtonHuman.get(),
         t.ButtonHint.get(),
         t.ButtonAuto.get(),
-        options.Difficulty <= 3 ? ai[options.Difficulty] : nullptr,
+        options.Difficulty <= 3 ? ai[options.Difficulty] : nullptr, // no picture past "Hard"
     };
-    Canvas.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < 8; ++i) {
         TRect r = ButtonRects[static_cast<std::size_t>(i)];
         if (ButtonPressed && i == HoveredButton)
             r.Inflate(-3, -3);
         if (i >= 1) {
+            // Each hidden button sinks through its own 14 units of progress.
             const int a = std::max(0, MenuProgress - 14 * (7 - i));
             const double f = std::min(1.0, a / 14.0);
             r.Offset(0, static_cast<int32_t>(Round(f * (r.Height() + 5))));
         }
-        StretchDraw(Canvas, r, pictures[i]);
-        if (i == 0 && !t.ButtonLess->Empty()) {
+        Ferrow::StretchDrawAlpha(Canvas, r, pictures[i], 255);
+        if (i == 0) {
             const int hidden = static_cast<int>(Round(MenuProgress / 100.0 * 255));
-            Canvas.setOpacity((255 - hidden) / 255.0);
-            StretchDraw(Canvas, r, t.ButtonLess.get());
-            Canvas.setOpacity(1.0);
+            Ferrow::StretchDrawAlpha(Canvas, r, t.ButtonLess.get(), static_cast<uint8_t>(255 - hidden));
         }
         if (i == HoveredButton)
-            Canvas.fillRect(ToQRect(r), QColor(127, 255, 212, 75));
+            Ferrow::FillRectRGBA(Canvas, r, RGB(127, 255, 212), 75);
     }
 }
 
@@ -796,9 +875,30 @@ void TVelkaForm::ClearHighlightTimer()
 // ---------------------------------------------------------------------------
 // Title strip and window modes (drawn and wired by the title strip's unit)
 
-void TVelkaForm::TopMenuDrawPaint(QPainter &Canvas)
+void TVelkaForm::TopMenuDrawPaint(TCanvas &Canvas)
 {
-    Canvas.fillRect(MenuBar->rect(), QColor(0, 0, 0, 200));
+    // The background's pixels under the strip, then darkened.
+    const TRect r = Canvas.ClipRect();
+    if (Background->Cached() != nullptr)
+        Canvas.CopyRect(r, Background->CachedCanvas(), r);
+    Ferrow::FillRectRGBA(Canvas, r, clBlack, 200);
+}
+
+void TVelkaForm::ToggleFullscreen()
+{
+    if (Fullscreen) {
+        setWindowFlag(Qt::FramelessWindowHint);
+        setGeometry(WindowedBounds.Left, WindowedBounds.Top, WindowedBounds.Width(), WindowedBounds.Height());
+    } else {
+        WindowedBounds = Bounds(x(), y(), width(), height());
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QSize size = screen ? screen->size() : QSize(width(), height());
+        setGeometry(0, 0, size.width(), size.height());
+    }
+    Fullscreen = !Fullscreen;
+    setWindowOpacity(Fullscreen ? 1.0 : Translucency / 255.0);
+    MenuBar->setVisible(!Fullscreen);
+    FixUI->SetEnabled(true);
 }
 
 void TVelkaForm::MoveOnDown(TMouseButton, Qt::KeyboardModifiers, int, int) {}

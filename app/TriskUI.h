@@ -11,6 +11,10 @@
 #include "app/Controls.h"
 #include "game/Game.h"
 #include "game/GameServices.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/Graphics.h"
+#include "platform/PngImage.h"
 #include "platform/SystemTypes.h"
 
 #include <QImage>
@@ -23,14 +27,16 @@
 #include <vector>
 
 class TSoundPlayer;
+class TCanvas;
+namespace Ferrow {
+class CImage;
+class CPanel;
+} // namespace Ferrow
 
 // One picture of the textures folder, kept for the life of the program:
 // loading replaces its contents, never the object, so references held by the
 // drawing code stay valid across loads.
-struct TTexture {
-    QImage Image;
-    bool Empty() const { return Image.isNull(); }
-};
+using TTexture = TPngImage;
 
 // The 18 pictures of the board and the buttons, in texture-file order.
 struct TTextureSet {
@@ -55,9 +61,9 @@ void CreateTextures(TTextureSet &set);
 // The square of a cell, used both to draw it and to hit-test it.
 TRect CellRect(const TCell &cell, int32_t cellWidth, int32_t cellHeight);
 
-// True when one of the parameters after the program's own path is the debug
-// switch ("-debug", or "/debug", which the command-line reader turns into it).
-bool DebugSwitchGiven(const QStringList &arguments);
+// True when a command-line parameter (after the program's own path) is the
+// debug switch: "-debug" exactly, or "/debug", which the reader turns into it.
+bool DebugSwitchGiven();
 
 // The debug line under the board: "Scale ", the view's height / width, ", Turn: "
 // and the side to move as a number.
@@ -65,7 +71,7 @@ QString DebugOverlayText(int width, int height, TContent turn);
 
 // The colour of the board picture that is left out when it is drawn, so the
 // window's background shows through: RGB(125, 173, 228).
-inline constexpr QRgb BoardKeyColor = 0xFF7DADE4;
+inline constexpr TColor BoardKeyColor = RGB(125, 173, 228);
 
 class TVelkaForm : public QWidget, public TGameServices {
 public:
@@ -107,7 +113,7 @@ public:
 
     // --- board view ---
     void ComputeLayout();
-    void DrawBoxPaint(QPainter &Canvas);
+    void DrawBoxPaint(TCanvas &Canvas);
     void DrawBoxMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
     void DrawBoxMouseDown(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void DrawBoxMouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -115,7 +121,7 @@ public:
     void DrawBoxDragOver(int X, int Y, bool &Accept);
 
     // --- button bar ---
-    void ButtonBoxPaint(QPainter &Canvas);
+    void ButtonBoxPaint(TCanvas &Canvas);
     void ButtonBoxMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
     void ButtonBoxMouseDown(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void ButtonBoxMouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -129,7 +135,7 @@ public:
     void ClearHighlightTimer();
 
     // --- title strip and window modes ---
-    void TopMenuDrawPaint(QPainter &Canvas);
+    void TopMenuDrawPaint(TCanvas &Canvas);
     void MoveOnDown(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void BackgroundMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
     void CPanel1Click();
@@ -140,11 +146,15 @@ public:
     void CPanel1MouseEnter();
     void CPanel1MouseLeave();
 
+    // Switches between windowed and full-screen mode.
+    void ToggleFullscreen();
+
     // --- parts of the window ---
-    TPaintBox *Background = nullptr;
+    Ferrow::CImage *Background = nullptr;
     TPaintBox *DrawBox = nullptr;
     TPaintBox *ButtonBox = nullptr;
-    TPaintBox *MenuBar = nullptr;
+    Ferrow::CPanel *MenuBar = nullptr;
+    TPaintBox *TopMenuDraw = nullptr;
     TTimer *FixUI = nullptr;
     TTimer *AnimateNotification = nullptr;
     TTimer *MenuAnim = nullptr;
@@ -160,16 +170,15 @@ public:
     bool Fullscreen = false;
     bool DebugMode = false;
     TTextureSet Textures;
-    QImage BackgroundPicture;
     TRect BoardRect;
     int32_t CellWidth = 0;
     int32_t CellHeight = 0;
-    QImage BoardBitmap;
+    std::unique_ptr<TBitmap> BoardBitmap;
     TPoint BoardMousePos;
     int NotificationLife = 0;
     int NotificationFadeStep = 0;
     QString NotificationText;
-    QImage NotificationBitmap;
+    std::unique_ptr<TBitmap> NotificationBitmap;
     TRect NotificationRect;
     TRect NotificationCloseRect;
     bool NotificationHovered = false;
@@ -184,6 +193,8 @@ public:
     int MenuAnimStep = 0;
     // The window font's size in points, client height div 40.
     int FontSize = 10;
+    // The window font: white "Segoe Fluent Icons" at FontSize points.
+    TFont WindowFont() const;
 
     // How often the board picture has been rebuilt (it is cached, and a
     // pointer move inside one cell must not rebuild it).
@@ -200,6 +211,11 @@ private:
     void CreateParts();
     void PlaceParts();
     QString NativeTexturePath(const QString &fileName) const;
+    void ShowUnexpectedError(const std::exception &error);
+
+    // The board picture as it is drawn (key colour already left out), made
+    // once per rebuild so that a paint is a single copy.
+    QImage FBoardDrawable;
 
     TSoundPlayer *FSoundPlayer = nullptr;
     bool FTerminated = false;

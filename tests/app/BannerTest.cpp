@@ -86,15 +86,15 @@ TEST_F(WindowTest, BannerIsAsTallAsItsWrappedTextPlusForty)
 {
     StartWindow();
     Form->ShowNotification(QStringLiteral("Game saved!"));
-    const int oneLine = Form->NotificationBitmap.height() - 40;
-    EXPECT_EQ(Form->NotificationBitmap.width(), 229);
+    const int oneLine = Form->NotificationBitmap->Height() - 40;
+    EXPECT_EQ(Form->NotificationBitmap->Width(), 229);
     EXPECT_GT(oneLine, 10);
 
     Form->ShowNotification(QStringLiteral("Calculated best move at 5. The reason: \"Take the centre when the "
                                           "opponent opened in a corner\""));
-    const int wrapped = Form->NotificationBitmap.height() - 40;
+    const int wrapped = Form->NotificationBitmap->Height() - 40;
     EXPECT_GE(wrapped, 3 * oneLine);
-    EXPECT_EQ(Form->NotificationRect.Top, Form->DrawBox->height() - 20 - Form->NotificationBitmap.height());
+    EXPECT_EQ(Form->NotificationRect.Top, Form->DrawBox->height() - 20 - Form->NotificationBitmap->Height());
 }
 
 TEST_F(WindowTest, CloseCrossTurnsRedOnlyUnderThePointer)
@@ -103,7 +103,7 @@ TEST_F(WindowTest, CloseCrossTurnsRedOnlyUnderThePointer)
     Form->ShowNotification(QStringLiteral("Game saved!"));
     Form->AnimateNotification->SetEnabled(false);
     const auto redPixelsInCross = [&] {
-        const QImage banner = Form->NotificationBitmap.convertToFormat(QImage::Format_ARGB32);
+        const QImage banner = Form->NotificationBitmap->ToImage().convertToFormat(QImage::Format_ARGB32);
         int red = 0;
         for (int y = 0; y < 20; ++y)
             for (int x = banner.width() - 20; x < banner.width(); ++x) {
@@ -126,7 +126,7 @@ TEST_F(WindowTest, CloseCrossTurnsRedOnlyUnderThePointer)
     // Over the banner but away from the cross: black again, hover fill on.
     MoveTo(Form->NotificationRect.Left + 5, Form->NotificationRect.Top + 5);
     EXPECT_EQ(redPixelsInCross(), 0);
-    EXPECT_EQ(QColor(Form->NotificationBitmap.pixel(10, 10)).rgb(), qRgb(221, 225, 186));
+    EXPECT_EQ(QColor(Form->NotificationBitmap->ToImage().pixel(10, 10)).rgb(), qRgb(221, 225, 186));
 }
 
 TEST_F(WindowTest, NoTimerRunsOnceTheBannerHasFaded)

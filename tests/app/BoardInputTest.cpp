@@ -44,7 +44,8 @@ TEST_F(WindowTest, HoveredEmptyCellShowsTheActiveSphere)
     StartWindow();
     const TPoint c4 = CellCentre(4);
     const auto pixelAtCell4 = [&] {
-        return QColor(Form->BoardBitmap.pixel(c4.X - Form->BoardRect.Left, c4.Y - Form->BoardRect.Top)).rgb();
+        return QColor(Form->BoardBitmap->ToImage().pixel(c4.X - Form->BoardRect.Left, c4.Y - Form->BoardRect.Top))
+            .rgb();
     };
     EXPECT_EQ(pixelAtCell4(), qRgb(10, 20, 30));
     MoveTo(c4.X, c4.Y);
@@ -144,9 +145,15 @@ TEST_F(WindowTest, DebugOverlayNamesTheScaleAndTheSideToMove)
     Form->RedrawAll();
     const QImage debug = Form->DrawBox->grab().toImage();
     // Red text background at the bottom left, lime cell outlines on the board.
-    const int h = debug.height();
-    EXPECT_EQ(QColor(debug.pixel(22, h - 2)).rgb(), qRgb(255, 0, 0));
-    EXPECT_NE(QColor(plain.pixel(22, h - 2)).rgb(), qRgb(255, 0, 0));
+    const auto redInTextStrip = [](const QImage &view) {
+        int red = 0;
+        for (int y = view.height() - 12; y < view.height(); ++y)
+            for (int x = 0; x < 200; ++x)
+                red += QColor(view.pixel(x, y)).rgb() == qRgb(255, 0, 0);
+        return red;
+    };
+    EXPECT_GT(redInTextStrip(debug), 500);
+    EXPECT_EQ(redInTextStrip(plain), 0);
     const TRect cell0 = CellRect(Form->Game->Board[0], Form->CellWidth, Form->CellHeight);
     EXPECT_EQ(QColor(debug.pixel(cell0.Left, cell0.Top + 10)).rgb(), qRgb(0, 255, 0));
 }

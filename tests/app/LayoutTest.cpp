@@ -47,7 +47,8 @@ TEST_F(WindowTest, LayoutFollowsTheClientSize)
         EXPECT_EQ(Form->NotificationHeight, c.bannerHeight);
         EXPECT_EQ(Form->NotificationWidth, c.bannerWidth);
         // The board picture is rebuilt at the new size.
-        EXPECT_EQ(Form->BoardBitmap.size(), QSize(c.board.Width(), c.board.Height()));
+        EXPECT_EQ(Form->BoardBitmap->Width(), c.board.Width());
+        EXPECT_EQ(Form->BoardBitmap->Height(), c.board.Height());
     }
 }
 
@@ -68,7 +69,7 @@ TEST_F(WindowTest, ClientAreaSmallerThanTheMarginsDrawsNothingAndRecovers)
         SCOPED_TRACE(tiny.width());
         Form->resize(tiny);
         ProcessPaints();
-        EXPECT_TRUE(Form->BoardBitmap.isNull());
+        EXPECT_TRUE(Form->BoardBitmap->Empty());
         // No cell can be hit anywhere, and painting the whole window copes.
         for (int y = -50; y < 200; y += 7)
             for (int x = -50; x < 200; x += 7) {
@@ -79,5 +80,6 @@ TEST_F(WindowTest, ClientAreaSmallerThanTheMarginsDrawsNothingAndRecovers)
     }
     Form->resize(1019, 738);
     EXPECT_EQ(Form->BoardRect, TRect(266, 0, 772, 506));
-    EXPECT_EQ(Form->BoardBitmap.size(), QSize(506, 506));
+    EXPECT_EQ(Form->BoardBitmap->Width(), 506);
+    EXPECT_EQ(Form->BoardBitmap->Height(), 506);
 }

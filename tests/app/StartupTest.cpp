@@ -3,7 +3,13 @@
 
 #include "WindowFixture.h"
 
+#include "pack/SysUtils.h"
+#include "pack/visual/Image.h"
+#include "platform/Picture.h"
+
 #include <QDir>
+
+#include <vector>
 
 TEST_F(WindowTest, StartsWithTheDefaultTexturesAndAnEmptyBoard)
 {
@@ -39,7 +45,7 @@ TEST_F(WindowTest, FailedLoadLeavesTheFilesReadBeforeTheFailure)
     StartWindow();
     const QString other = Scratch.filePath(QStringLiteral("Other"));
     WriteTexturesFolder(other, qRgb(200, 100, 50), {QStringLiteral("button_ai3.png")});
-    const QImage backgroundBefore = Form->BackgroundPicture;
+    const QImage backgroundBefore = Form->Background->Picture().Graphic()->ToImage();
     EXPECT_ANY_THROW(Form->LoadAssets(QStringLiteral(".\\Other")));
     // Files 1 to 17 come from the new folder; the 18th and the background
     // are still the old ones, and no picture object was replaced.
@@ -47,7 +53,7 @@ TEST_F(WindowTest, FailedLoadLeavesTheFilesReadBeforeTheFailure)
         const TTexture &texture = *(Form->Textures.*TextureFiles[i].Field);
         EXPECT_EQ(TextureColour(texture), i < 17 ? qRgb(200, 100, 50) : qRgb(10, 20, 30)) << TextureFiles[i].FileName;
     }
-    EXPECT_EQ(Form->BackgroundPicture, backgroundBefore);
+    EXPECT_EQ(Form->Background->Picture().Graphic()->ToImage(), backgroundBefore);
 
     // A trailing backslash doubles the separator, which the file system accepts.
     TTexture *board = Form->Textures.GameBoard.get();
@@ -56,10 +62,10 @@ TEST_F(WindowTest, FailedLoadLeavesTheFilesReadBeforeTheFailure)
     EXPECT_EQ(TextureColour(*board), qRgb(10, 20, 30));
 }
 
-TEST(DebugSwitch, OnlyTheExactWordWithHyphenOrSlash)
+TEST_F(WindowTest, DebugModeOnlyForTheExactSwitchWithHyphenOrSlash)
 {
     struct Case {
-        QStringList arguments;
+        std::vector<const char *> arguments;
         bool debug;
     };
     const Case cases[] = {
@@ -73,6 +79,12 @@ TEST(DebugSwitch, OnlyTheExactWordWithHyphenOrSlash)
         {{"trisk", "x-debug"}, false},
         {{"-debug"}, false}, // the program's own path is not a parameter
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(DebugSwitchGiven(c.arguments), c.debug) << c.arguments.join(' ').toStdString();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        Ferrow::SetCommandLine(static_cast<int>(c.arguments.size()), c.arguments.data());
+        StartWindow(false);
+        EXPECT_EQ(Form->DebugMode, c.debug);
+    }
+    const char *none[] = {"app_window_test"};
+    Ferrow::SetCommandLine(1, none);
 }

@@ -89,7 +89,7 @@ QRgb TextureColour(const TTexture &texture)
 {
     if (texture.Empty())
         return 0;
-    return texture.Image.convertToFormat(QImage::Format_ARGB32).pixel(8, 8);
+    return texture.Image().pixel(8, 8);
 }
 
 void TRecordingOutput::Start(const QString &nativePath)
@@ -120,6 +120,8 @@ void WindowTest::SetUp()
     TestApp();
     ASSERT_TRUE(Scratch.isValid());
     WriteTexturesFolder(Scratch.filePath(QStringLiteral("Assets")), qRgb(10, 20, 30));
+    // Settings and saved games go to the scratch folder, never the user's.
+    qputenv("XDG_DATA_HOME", Scratch.filePath(QStringLiteral("data")).toUtf8());
     OldCurrentDir = QDir::currentPath();
     QDir::setCurrent(Scratch.path());
     Modals = std::make_unique<TModalAnswerer>([](const QString &) { return 1; });
