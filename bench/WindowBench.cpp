@@ -1,0 +1,90 @@
+// The board view's costs: rebuilding the cached board picture, one paint of
+// the view, and a pointer move that stays inside one cell (which must cost
+// next to nothing). Run with the generated textures folder of the build.
+
+#include "app/TriskUI.h"
+#include "platform/Canvas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TVelkaForm &Window(int width, int height)
+{
+    static TVelkaForm *form = [] {
+        auto *f = new TVelkaForm();
+        f->Game->ComputerDelayMs = 0;
+        return f;
+    }();
+    // The window stays hidden (a hidden window gets its resize event only
+    // when shown), so the layout is asked for directly.
+    if (form->width() != width || form->height() != height || form->Game->Board.empty()) {
+        form->setMinimumSize(0, 0);
+        form->resize(width, height);
+        form->FormResize();
+        form->RenderBoard();
+    }
+    return *form;
+}
+
+void BoardPictureRebuild(benchmark::State &state)
+{
+    TVelkaForm &form = Window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    form.Game->Board[4].Content = TContent::X;
+    form.Game->Board[0].Content = TContent::O;
+    for (auto _ : state)
+        form.RenderBoard();
+    state.counters["side"] = form.BoardRect.Height();
+}
+
+void BoardViewPaint(benchmark::State &state)
+{
+    TVelkaForm &form = Window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    form.ShowNotification(QStringLiteral("You cannot place on that cell!"));
+    form.AnimateNotification->SetEnabled(false);
+    QImage target(form.DrawBox->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        TCanvas canvas;
+        canvas.Attach(&painter);
+        form.DrawBoxPaint(canvas);
+        canvas.Detach();
+    }
+    form.NotificationLife = 0;
+}
+
+void PointerMoveInsideACell(benchmark::State &state)
+{
+    TVelkaForm &form = Window(1019, 738);
+    const TPoint centre = form.Game->Board[4].Position;
+    form.DrawBoxMouseMove(Qt::NoModifier, centre.X, centre.Y);
+    int d = 0;
+    for (auto _ : state) {
+        d = (d + 1) % 20;
+        form.DrawBoxMouseMove(Qt::NoModifier, centre.X + d, centre.Y - d);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BoardPictureRebuild)->Args({1019, 738})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BoardViewPaint)->Args({1019, 738})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(PointerMoveInsideACell)->Unit(benchmark::kNanosecond);
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The textures folder ".\Assets" is the one the build generated.
+    QDir::setCurrent(QStringLiteral(TRISK_BUILD_DIR));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

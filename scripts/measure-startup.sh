@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Start-up cost of Trisk against the smallest Qt Widgets program that opens
+# one window and paints one picture (bench/minimal_window.cpp): the time from
+# process start to the first painted frame and the peak memory (maximum
+# resident set size), each the median of several runs, under a private Xvfb
+# display. Both programs print "first-paint <ms since epoch>" after their
+# first frame when TRISK_EXIT_AFTER_FIRST_PAINT is set, and then leave.
+#
+# Usage: scripts/measure-startup.sh [runs]   (after a build into build/)
+set -euo pipefail
+cd "$(dirname "$0")/../build"
+runs="${1:-7}"
+
+display=":$((90 + RANDOM % 800))"
+Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+
+export DISPLAY="$display" TRISK_EXIT_AFTER_FIRST_PAINT=1
+# Settings go to a scratch folder, not the user's.
+export XDG_DATA_HOME="$(mktemp -d)"
+
+# One run: prints "<ms to first paint> <max RSS in kB>".
+measure() {
+    local log start paint rss
+    log="$(mktemp)"
+    start="$(date +%s%3N)"
+    paint="$(/usr/bin/time -v -o "$log" "$@" 2>/dev/null | sed -n 's/^first-paint //p')"
+    rss="$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$log")"
+    rm -f "$log"
+    echo "$((paint - start)) $rss"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+report() {
+    local name="$1"; shift
+    local results
+    results="$(for _ in $(seq "$runs"); do measure "$@"; done)"
+    local ms kb
+    ms="$(cut -d' ' -f1 <<<"$results" | median)"
+    kb="$(cut -d' ' -f2 <<<"$results" | median)"
+    printf '%-16s first paint %5d ms   peak memory %6d kB\n' "$name" "$ms" "$kb" >&2
+    echo "$ms $kb"
+}
+
+# A warm-up run of each, so both start from the same file cache.
+measure ./bench/minimal_window Assets/background.png >/dev/null
+measure ./trisk >/dev/null
+
+read -r min_ms min_kb < <(report minimal_window ./bench/minimal_window Assets/background.png)
+read -r trisk_ms trisk_kb < <(report trisk ./trisk)
+awk -v a="$trisk_ms" -v b="$min_ms" -v c="$trisk_kb" -v d="$min_kb" \
+    'BEGIN { printf "ratio (trisk / minimal): time %.2f, memory %.2f\n", a / b, c / d }'
