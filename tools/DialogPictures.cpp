@@ -30,9 +30,11 @@ QImage SolidFromCoverage(const QImage &coverage, const QColor &color)
 
 QPainterPath CrownPath(qreal s)
 {
-    // Laid out on a 512 grid and scaled, so any size keeps the proportions.
+    // Laid out on a 512 grid and scaled, so any size keeps the proportions;
+    // the drop centres the crown's outline (y 72..418) in the square.
     const qreal k = s / 512.0;
-    auto pt = [k](qreal x, qreal y) { return QPointF(x * k, y * k); };
+    const qreal drop = 11;
+    auto pt = [k, drop](qreal x, qreal y) { return QPointF(x * k, (y + drop) * k); };
     QPainterPath body;
     const QPointF outline[] = {pt(104, 336), pt(60, 168), pt(150, 262), pt(162, 196), pt(218, 254),
                                pt(256, 110), pt(294, 254), pt(350, 196), pt(362, 262), pt(452, 168),
@@ -54,7 +56,6 @@ QPainterPath CrownPath(qreal s)
     jewels.closeSubpath();
     jewels.addEllipse(pt(336, 384), 13 * k, 13 * k);
     QPainterPath crown = body.united(tips).united(band.subtracted(jewels));
-    crown.setFillRule(Qt::WindingFill);
     return crown;
 }
 
