@@ -39,9 +39,16 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus"
   echo "== $target: ${seconds} s"
   # -rss_limit_mb keeps a runaway reader from taking the machine's memory.
-  if ! (cd fuzz-build && "./$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
-          "corpus/$target" "../$seeds" 2>&1 | tail -n 25); then
+  # The whole output goes to fuzz-build/<target>.log; the summary is shown.
+  if (cd fuzz-build && "./$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
+        "corpus/$target" "../$seeds" >"$target.log" 2>&1); then
+    result="no crash"
+  else
+    result="FAILED (see fuzz-build/$target.log)"
     status=1
   fi
+  grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb)|^SUMMARY|Test unit written' \
+    "fuzz-build/$target.log" || true
+  echo "$target: $result"
 done
 exit $status
