@@ -180,15 +180,20 @@ TEST_F(GameFileTest, AFailedSaveReportsAndKeepsTheOldFileWhole)
     for (const auto &c : cases) {
         ASSERT_FALSE(SaveGameToDataFolder(TSavedGame{}).IsError);
         // The root and the maker's folder must be passable for another user.
-        std::filesystem::permissions(Root.Path(), std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+        for (const auto &folder : {Root.Path(), Root.Path() / "FerrowSoftware"})
+            std::filesystem::permissions(folder, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
 
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             if (!c.Arrange(File.parent_path()))
                 ::_exit(2);
-            const TGameFileReport report = SaveGameToDataFolder(MidGame);
-            ::_exit(report.IsError && report.Title == "Save error" && report.Text == "Could not save the game." ? 0 : 1);
+            try {
+                const TGameFileReport report = SaveGameToDataFolder(MidGame);
+                ::_exit(report.IsError && report.Title == "Save error" && report.Text == "Could not save the game." ? 0 : 1);
+            } catch (...) {
+                ::_exit(3); // raised instead of reporting
+            }
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
