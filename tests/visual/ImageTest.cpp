@@ -44,7 +44,7 @@ protected:
     }
 
     // The image on a parent of a known colour, grabbed as the user sees it.
-    QImage Shot(CImage &image) { return FParent.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Shot(CImage &) { return FParent.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     CImage &NewImage(int w, int h, QColor under = Qt::black)
     {
@@ -56,6 +56,7 @@ protected:
         return *image;
     }
 
+    bool FAppReady = (TestApp(), true); // before any widget member
     QTemporaryDir FDir;
     int FFiles = 0;
     QWidget FParent;
@@ -193,7 +194,8 @@ TEST_F(ImageTest, DrawCacheOffAndOnRecreatesTheCache)
     ASSERT_NE(image.Cached(), nullptr);
     EXPECT_NE(image.CachedCanvas().Pixels(5, 5), clRed) << "a new cache holds nothing drawn yet";
 
-    // The cache follows the control's size.
+    // The cache follows the control's size (a shown control gets its resizes at once).
+    FParent.show();
     image.resize(50, 40);
     EXPECT_EQ(image.Cached()->Width(), 50);
     EXPECT_EQ(image.Cached()->Height(), 40);
