@@ -245,6 +245,32 @@ TEST(BitmapTest, FilesRoundTripAndBadOnesRaise)
 }
 
 
+TEST(BitmapTest, KeyedDrawingFollowsPixelChanges)
+{
+    EnsureQtApp();
+    TBitmap source;
+    PaintKeyed(source);
+    source.SetTransparent(true);
+    source.SetTransparentColor(Key);
+    TBitmap target(4, 4);
+    target.Canvas().Draw(0, 0, source);
+    EXPECT_EQ(target.Canvas().Pixels(3, 3), clWhite);
+    // Written through the canvas, then through the scan lines: each shows.
+    source.Canvas().SetPixels(3, 3, clLime);
+    target.Canvas().Draw(0, 0, source);
+    EXPECT_EQ(target.Canvas().Pixels(3, 3), clLime);
+    uint8_t *px = source.ScanLine(2) + 3 * 4;
+    px[0] = 255, px[1] = 0, px[2] = 0; // blue
+    target.Canvas().Draw(0, 0, source);
+    EXPECT_EQ(target.Canvas().Pixels(3, 2), clBlue);
+    source.SetTransparentColor(clRed); // the old key shows again, red goes
+    target.Canvas().Brush.SetColor(clBlack);
+    target.Canvas().FillRect(TRect(0, 0, 4, 4));
+    target.Canvas().Draw(0, 0, source);
+    EXPECT_EQ(target.Canvas().Pixels(0, 0), clBlack);
+    EXPECT_EQ(target.Canvas().Pixels(2, 0), Key);
+}
+
 TEST(BitmapTest, CanvasDrawingReportsAChange)
 {
     EnsureQtApp();
