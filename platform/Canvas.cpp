@@ -10,6 +10,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -330,41 +331,105 @@ void TCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom
     Changed();
 }
 
+namespace {
+
+// A rounded box in pixel-centre coordinates: pixel x lies at x. Its straight
+// edges run from L to R and T to B; the corners are quarter ellipses with
+// radii rx, ry (an ellipse is a box whose radii are half its size).
+struct RoundedBox {
+    double L, T, R, B, rx, ry;
+
+    // The same outline moved outward by e (inward when negative).
+    RoundedBox Grown(double e) const
+    {
+        RoundedBox g{L - e, T - e, R + e, B + e, std::max(0.0, rx + e), std::max(0.0, ry + e)};
+        g.rx = std::min(g.rx, std::max(0.0, (g.R - g.L) / 2));
+        g.ry = std::min(g.ry, std::max(0.0, (g.B - g.T) / 2));
+        return g;
+    }
+
+    bool Contains(double x, double y) const
+    {
+        constexpr double eps = 1e-9;
+        if (R < L || B < T) return false;
+        if (x < L - eps || x > R + eps || y < T - eps || y > B + eps) return false;
+        const double cxl = L + rx, cxr = R - rx, cyt = T + ry, cyb = B - ry;
+        const double dx = x < cxl ? cxl - x : (x > cxr ? x - cxr : 0.0);
+        const double dy = y < cyt ? cyt - y : (y > cyb ? y - cyb : 0.0);
+        if (dx <= 0 || dy <= 0) return true;
+        if (rx <= 0 || ry <= 0) return true;
+        return (dx / rx) * (dx / rx) + (dy / ry) * (dy / ry) <= 1.0 + eps;
+    }
+};
+
+enum class Coverage { None, Fill, Pen };
+
+} // namespace
+
+// Ellipses and rounded rectangles are rasterised here rather than by
+// QPainter, whose aliased curves come out a pixel lopsided: the pen is the
+// band within w/2 of the path through the edge pixels' centres, the brush
+// fills what lies inside that band, and without a pen the brush fills the
+// shape of the box one pixel smaller on the right and bottom.
+void TCanvas::DrawRoundedShape(const TRect &box, double rx, double ry)
+{
+    TCanvasPainter p(*this);
+    if (!p) return;
+    const bool pen = Pen.Style() != psClear;
+    const bool fill = Brush.Style() != bsClear;
+    if (!pen && !fill) return;
+    Changing();
+    const double half = pen ? EffectiveWidth(Pen) / 2.0 : 0.5;
+    const int right = pen ? box.Right - 1 : box.Right - 2;
+    const int bottom = pen ? box.Bottom - 1 : box.Bottom - 2;
+    const RoundedBox path = RoundedBox{double(box.Left), double(box.Top), double(right), double(bottom), rx, ry}.Grown(0);
+    const RoundedBox outer = path.Grown(half);
+    const RoundedBox inner = path.Grown(-half);
+    const QColor penColor = ToQColor(Pen.Color()), fillColor = ToQColor(Brush.Color());
+
+    const int x0 = static_cast<int>(std::floor(outer.L)), x1 = static_cast<int>(std::ceil(outer.R));
+    const int y0 = static_cast<int>(std::floor(outer.T)), y1 = static_cast<int>(std::ceil(outer.B));
+    for (int y = y0; y <= y1; ++y) {
+        int runStart = x0;
+        Coverage run = Coverage::None;
+        auto flush = [&](int end) {
+            if (run == Coverage::Pen) p->fillRect(QRect(runStart, y, end - runStart, 1), penColor);
+            if (run == Coverage::Fill) p->fillRect(QRect(runStart, y, end - runStart, 1), fillColor);
+        };
+        for (int x = x0; x <= x1 + 1; ++x) {
+            Coverage c = Coverage::None;
+            if (x <= x1 && outer.Contains(x, y)) {
+                if (!pen)
+                    c = Coverage::Fill;
+                else if (inner.Contains(x, y) && half > 0)
+                    c = fill ? Coverage::Fill : Coverage::None;
+                else
+                    c = Coverage::Pen;
+            }
+            if (c != run) {
+                flush(x);
+                run = c;
+                runStart = x;
+            }
+        }
+    }
+    Changed();
+}
+
 void TCanvas::RoundRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t cornerWidth,
                         int32_t cornerHeight)
 {
     const TRect r = Normalized(left, top, right, bottom);
     if (r.IsEmpty()) return;
-    TCanvasPainter p(*this);
-    if (!p) return;
-    Changing();
-    const double rx = std::abs(cornerWidth) / 2.0, ry = std::abs(cornerHeight) / 2.0;
-    if (Brush.Style() != bsClear) p->setBrush(ToQColor(Brush.Color()));
-    if (Pen.Style() != psClear) {
-        // The path runs through the centres of the edge pixels.
-        p->setPen(OutlinePen(Pen));
-        p->drawRoundedRect(QRectF(r.Left + 0.5, r.Top + 0.5, r.Width() - 1, r.Height() - 1), rx, ry);
-    } else if (Brush.Style() != bsClear) {
-        p->drawRoundedRect(QRectF(r.Left, r.Top, r.Width() - 1, r.Height() - 1), rx, ry);
-    }
-    Changed();
+    DrawRoundedShape(r, std::abs(cornerWidth) / 2.0, std::abs(cornerHeight) / 2.0);
 }
 
 void TCanvas::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     const TRect r = Normalized(left, top, right, bottom);
     if (r.IsEmpty()) return;
-    TCanvasPainter p(*this);
-    if (!p) return;
-    Changing();
-    if (Brush.Style() != bsClear) p->setBrush(ToQColor(Brush.Color()));
-    if (Pen.Style() != psClear) {
-        p->setPen(OutlinePen(Pen));
-        p->drawEllipse(QRectF(r.Left + 0.5, r.Top + 0.5, r.Width() - 1, r.Height() - 1));
-    } else if (Brush.Style() != bsClear) {
-        p->drawEllipse(QRectF(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
-    }
-    Changed();
+    // Radii larger than the box are cut to half its size: an ellipse.
+    DrawRoundedShape(r, r.Width(), r.Height());
 }
 
 void TCanvas::MoveTo(int32_t x, int32_t y)

@@ -19,12 +19,14 @@
 //                       and rows t and b-1, so a 1-pixel pen draws exactly on
 //                       the outermost pixels of (l,t,r,b) and a 3-pixel pen
 //                       covers l-1..l+1 and r-2..r (one pixel outside).
-//   Ellipse, RoundRect  the same bounding box (path through l..r-1, t..b-1,
-//                       brush inside, a pen-less fill one pixel smaller on the
-//                       right and bottom); the curve is rasterised by QPainter
-//                       without antialiasing, so it is only symmetric to a
-//                       pixel. RoundRect's corner sizes are the full width and
-//                       height of the corner ellipse.
+//   Ellipse, RoundRect  the same bounding box: the path runs through the
+//                       centres of columns l and r-1 and rows t and b-1; the
+//                       pen covers the pixels whose centres lie within w/2 of
+//                       it, the brush the pixels inside that band. Without a
+//                       pen the brush fills the shape of (l, t, r-1, b-1) the
+//                       same way. Rasterised here, so shapes are exactly
+//                       mirror-symmetric. RoundRect's corner sizes are the full
+//                       width and height of the corner ellipse.
 //   MoveTo / LineTo     a 1-pixel line covers every pixel from the start
 //                       point up to, not including, the end point (Bresenham);
 //                       the end point becomes the new position. Wider lines are
@@ -260,6 +262,7 @@ public:
 
 private:
     friend class TCanvasPainter;
+    void DrawRoundedShape(const TRect &box, double rx, double ry);
     QImage *image_ = nullptr;
     QPainter *attached_ = nullptr;
     QPainter *open_ = nullptr; // a painter this canvas opened on its image
