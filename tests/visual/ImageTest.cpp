@@ -106,7 +106,7 @@ TEST_F(ImageTest, CenterFillPlacesAWidePictureCentredAndInflationGrowsIt)
         // Picture colours expected at control pixels: the centre-fill
         // rectangle (-50, 0, 150, 100) shows picture columns 50..149; grown by
         // 5 to (-55, -5, 155, 105) it scales by 1.05 and 1.1.
-        QRgb at0_50, at49_50, at51_50, at75_8;
+        QRgb leftEdge, leftOfCentre, rightOfCentre, nearTop;
     } const cases[] = {
         {0, qRgb(255, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)},
         {5, qRgb(255, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 255)},
@@ -118,10 +118,10 @@ TEST_F(ImageTest, CenterFillPlacesAWidePictureCentredAndInflationGrowsIt)
         image.SetInflationValue(c.inflation);
         LoadPng(image, 200, 100, Stripes);
         const QImage shot = Shot(image);
-        ExpectNear(shot.pixel(0, 50), c.at0_50, 8, "left edge");
-        ExpectNear(shot.pixel(48, 50), c.at49_50, 8, "left of centre");
-        ExpectNear(shot.pixel(52, 50), c.at51_50, 8, "right of centre");
-        ExpectNear(shot.pixel(75, 8), c.at75_8, 8, "near the top");
+        ExpectNear(shot.pixel(0, 50), c.leftEdge, 8, "left edge");
+        ExpectNear(shot.pixel(48, 50), c.leftOfCentre, 8, "left of centre");
+        ExpectNear(shot.pixel(52, 50), c.rightOfCentre, 8, "right of centre");
+        ExpectNear(shot.pixel(75, 8), c.nearTop, 8, "near the top");
         // The green columns lie left of the control in both placements.
         for (int y = 20; y < 100; y += 20)
             EXPECT_LT(qGreen(shot.pixel(0, y)), 40);
