@@ -1,0 +1,293 @@
+#include "platform/Bitmap.h"
+
+#include "platform/PngImage.h"
+#include "platform/QtColor.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+QImage::Format StorageFormat(TPixelFormat format)
+{
+    return format == pf24bit ? QImage::Format_BGR888 : QImage::Format_ARGB32_Premultiplied;
+}
+
+// The same memory seen as another 32-bit format (no copy).
+QImage View(const QImage &image, QImage::Format format)
+{
+    return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(), format);
+}
+
+bool AllOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const uint32_t *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TBitmap::TBitmap() : canvas_(&image_)
+{
+    Rebind();
+}
+
+TBitmap::TBitmap(int32_t width, int32_t height) : TBitmap()
+{
+    SetSize(width, height);
+}
+
+TBitmap::TBitmap(const TBitmap &other)
+    : TGraphic(other), image_(other.image_), canvas_(&image_), pixelFormat_(other.pixelFormat_),
+      alphaFormat_(other.alphaFormat_), handleType_(other.handleType_), ignorePalette_(other.ignorePalette_),
+      transparentColor_(other.transparentColor_), transparentMode_(other.transparentMode_)
+{
+    Rebind();
+}
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::Rebind()
+{
+    canvas_.SetImage(&image_);
+    canvas_.OnChange = [this] { Changed(); };
+}
+
+void TBitmap::SetSize(int32_t width, int32_t height)
+{
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (width == Width() && height == Height()) return;
+    if (width == 0 || height == 0) {
+        image_ = QImage();
+    } else {
+        QImage grown(width, height, StorageFormat(pixelFormat_));
+        grown.fill(ToQColor(canvas_.Brush.Color()));
+        if (!image_.isNull()) {
+            const int rows = std::min(height, Height());
+            const int bytes = static_cast<int>(std::min(grown.bytesPerLine(), image_.bytesPerLine()));
+            const int used = std::min(bytes, std::min(width, Width()) * (pixelFormat_ == pf24bit ? 3 : 4));
+            for (int y = 0; y < rows; ++y) std::memcpy(grown.scanLine(y), image_.constScanLine(y), used);
+        }
+        image_ = grown;
+    }
+    Changed();
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat format)
+{
+    if (format == pixelFormat_) return;
+    const QImage::Format storage = StorageFormat(format);
+    if (!image_.isNull() && image_.format() != storage) {
+        // A premultiplied pixel's colour bytes are kept as they are (the
+        // colour over black), as a format change of the desktop does.
+        const QImage source = image_.format() == QImage::Format_ARGB32_Premultiplied ? View(image_, QImage::Format_RGB32)
+                                                                                      : image_;
+        image_ = source.convertToFormat(storage);
+    }
+    pixelFormat_ = format;
+    Changed();
+}
+
+void TBitmap::SetAlphaFormat(TAlphaFormat format)
+{
+    if (format == alphaFormat_) return;
+    alphaFormat_ = format;
+    Changed();
+}
+
+void TBitmap::SetHandleType(TBitmapHandleType type)
+{
+    if (type == handleType_) return;
+    handleType_ = type;
+    Changed();
+}
+
+TColor TBitmap::TransparentColor() const
+{
+    if (transparentMode_ == tmFixed && transparentColor_ != clDefault) return transparentColor_;
+    if (image_.isNull()) return clNone;
+    return FromQRgb(image_.pixel(0, Height() - 1));
+}
+
+void TBitmap::SetTransparentColor(TColor color)
+{
+    transparentColor_ = color;
+    transparentMode_ = color == clDefault ? tmAuto : tmFixed;
+    Changed();
+}
+
+void TBitmap::SetTransparentMode(TTransparentMode mode)
+{
+    if (mode == transparentMode_) return;
+    transparentMode_ = mode;
+    if (mode == tmAuto) transparentColor_ = clDefault;
+    Changed();
+}
+
+uint8_t *TBitmap::ScanLine(int32_t y)
+{
+    if (y < 0 || y >= Height()) throw std::out_of_range("Scan line index out of range");
+    return image_.scanLine(y);
+}
+
+const uint8_t *TBitmap::ScanLine(int32_t y) const
+{
+    if (y < 0 || y >= Height()) throw std::out_of_range("Scan line index out of range");
+    return image_.constScanLine(y);
+}
+
+bool TBitmap::SupportsPartialTransparency() const
+{
+    return pixelFormat_ == pf32bit && alphaFormat_ != afIgnored;
+}
+
+void TBitmap::SetTransparent(bool value)
+{
+    TGraphic::SetTransparent(value);
+}
+
+QImage TBitmap::DrawableImage() const
+{
+    if (image_.isNull()) return QImage();
+    // Any write to the pixels (painter, scan line, fill) changes the image's
+    // cache key, so a stale copy is never drawn.
+    const bool keyed = Transparent();
+    const uint32_t keyColour = keyed ? ToQRgb(TransparentColor()) : 0;
+    if (!cache_.Image.isNull() && cache_.SourceKey == image_.cacheKey() && cache_.Keyed == keyed &&
+        cache_.KeyColour == keyColour && cache_.PixelFormat == pixelFormat_ && cache_.AlphaFormat == alphaFormat_)
+        return cache_.Image;
+    QImage made = MakeDrawableImage();
+    if (made.constBits() != image_.constBits())
+        cache_ = DrawCache{made, image_.cacheKey(), keyColour, keyed, pixelFormat_, alphaFormat_};
+    else
+        cache_ = DrawCache{};
+    return made;
+}
+
+QImage TBitmap::MakeDrawableImage() const
+{
+    QImage out;
+    if (pixelFormat_ == pf24bit) {
+        out = image_;
+    } else if (SupportsPartialTransparency()) {
+        out = alphaFormat_ == afDefined ? View(image_, QImage::Format_ARGB32) : image_;
+    } else if (AllOpaque(image_)) {
+        out = image_;
+    } else {
+        // Opaque drawing of a 32-bit bitmap: the colour bytes as they are,
+        // whatever the alpha byte holds.
+        out = View(image_, QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < out.height(); ++y) {
+            auto *row = reinterpret_cast<uint32_t *>(out.scanLine(y));
+            for (int x = 0; x < out.width(); ++x) row[x] |= 0xFF000000u;
+        }
+    }
+    if (!Transparent()) return out;
+    // Colour key: every pixel of exactly that colour becomes fully transparent.
+    const uint32_t key = ToQRgb(TransparentColor()) & 0xFFFFFFu;
+    const QImage colours = out.format() == QImage::Format_ARGB32_Premultiplied ? View(out, QImage::Format_RGB32)
+                                                                                : out.convertToFormat(QImage::Format_RGB32);
+    QImage keyed = out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (keyed.constBits() == out.constBits()) keyed = keyed.copy();
+    for (int y = 0; y < keyed.height(); ++y) {
+        const auto *src = reinterpret_cast<const uint32_t *>(colours.constScanLine(y));
+        auto *dst = reinterpret_cast<uint32_t *>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x)
+            if ((src[x] & 0xFFFFFFu) == key) dst[x] = 0;
+    }
+    return keyed;
+}
+
+void TBitmap::Draw(TCanvas &canvas, const TRect &rect) const
+{
+    DrawImageOnCanvas(canvas, rect, DrawableImage(), 255, false);
+}
+
+void TBitmap::DrawTransparent(TCanvas &canvas, const TRect &rect, uint8_t opacity) const
+{
+    DrawImageOnCanvas(canvas, rect, DrawableImage(), opacity, false);
+}
+
+QImage TBitmap::ToImage() const
+{
+    return DrawableImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void TBitmap::Assign(const TGraphic *source)
+{
+    if (source == this) return;
+    if (!source || source->Empty()) {
+        image_ = QImage();
+    } else if (const auto *bitmap = dynamic_cast<const TBitmap *>(source)) {
+        image_ = bitmap->image_;
+        pixelFormat_ = bitmap->pixelFormat_;
+        alphaFormat_ = bitmap->alphaFormat_;
+        handleType_ = bitmap->handleType_;
+        ignorePalette_ = bitmap->ignorePalette_;
+        transparentColor_ = bitmap->transparentColor_;
+        transparentMode_ = bitmap->transparentMode_;
+        transparent_ = bitmap->transparent_;
+    } else if (const auto *png = dynamic_cast<const TPngImage *>(source);
+               png && png->TransparencyMode() == ptmBit) {
+        // One transparent colour: keep the colour and key it, as the
+        // picture itself does.
+        image_ = png->Image().convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_BGR888);
+        pixelFormat_ = pf24bit;
+        alphaFormat_ = afIgnored;
+        transparentColor_ = png->TransparentColor();
+        transparentMode_ = tmFixed;
+        transparent_ = true;
+    } else if (source->SupportsPartialTransparency()) {
+        image_ = source->ToImage();
+        pixelFormat_ = pf32bit;
+        alphaFormat_ = afPremultiplied;
+        transparent_ = false;
+    } else {
+        image_ = source->ToImage().convertToFormat(QImage::Format_BGR888);
+        pixelFormat_ = pf24bit;
+        alphaFormat_ = afIgnored;
+        transparent_ = source->Transparent() && dynamic_cast<const TPngImage *>(source) == nullptr;
+    }
+    Changed();
+}
+
+void TBitmap::LoadFromFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()).toStdString());
+    QImageReader reader(&file);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw EInvalidGraphic(QStringLiteral("\"%1\" is not a valid bitmap (%2).")
+                                  .arg(fileName, reader.errorString())
+                                  .toStdString());
+    if (image.hasAlphaChannel()) {
+        image_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        pixelFormat_ = pf32bit;
+        alphaFormat_ = afPremultiplied;
+    } else {
+        image_ = image.convertToFormat(QImage::Format_BGR888);
+        pixelFormat_ = pf24bit;
+        alphaFormat_ = afIgnored;
+    }
+    Changed();
+}
+
+void TBitmap::SaveToFile(const QString &fileName) const
+{
+    const QImage out = pixelFormat_ == pf24bit || !SupportsPartialTransparency()
+                           ? DrawableImage().convertToFormat(QImage::Format_RGB888)
+                           : DrawableImage();
+    if (!out.save(fileName))
+        throw EInvalidGraphic(QStringLiteral("Cannot write the picture file \"%1\".").arg(fileName).toStdString());
+}

@@ -1,0 +1,129 @@
+#include "platform/Fonts.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString TextFamily = QStringLiteral("Noto Sans");
+const QString IconFamily = QStringLiteral("Material Icons");
+const QString EmojiFamily = QStringLiteral("Noto Color Emoji");
+
+bool SameName(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+bool IsSemibold(const QString &name)
+{
+    return SameName(name, "Segoe UI Semibold");
+}
+
+} // namespace
+
+const std::vector<std::pair<char32_t, char32_t>> &IconGlyphMap()
+{
+    // The program's icon code points and the same symbols in the icon font.
+    static const std::vector<std::pair<char32_t, char32_t>> map = {
+        {0xE10A, 0xE5CD}, // cross (close)
+        {0xE149, 0xE5D5}, // refresh (reset)
+        {0xE197, 0xE2C8}, // open folder (load textures)
+        {0xE1D8, 0xE5D1}, // back to window (leave full screen)
+        {0xE1D9, 0xE5D0}, // full screen
+        {0xE70D, 0xE5CF}, // chevron down (minimise)
+        {0xE713, 0xE8B8}, // settings gear
+        {0xE734, 0xE838}, // star
+        {0xE814, 0xE002}, // warning triangle
+    };
+    return map;
+}
+
+bool IsIconFontName(const QString &name)
+{
+    return SameName(name, "Segoe Fluent Icons") || SameName(name, "Segoe MDL2 Assets");
+}
+
+QString SubstituteFontFamily(const QString &name)
+{
+    if (SameName(name, "Segoe UI") || IsSemibold(name) || SameName(name, "Tahoma")) return TextFamily;
+    if (IsIconFontName(name)) return IconFamily;
+    return name;
+}
+
+QString MapIconText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (char32_t c : text.toUcs4()) {
+        const auto &map = IconGlyphMap();
+        const auto it = std::lower_bound(map.begin(), map.end(), c,
+                                         [](const std::pair<char32_t, char32_t> &e, char32_t v) { return e.first < v; });
+        if (it != map.end() && it->first == c) c = it->second;
+        out += QString::fromUcs4(&c, 1);
+    }
+    return out;
+}
+
+int FontPixelSize(const QString &family, int height)
+{
+    if (height == 0) height = TFont::DefaultHeight;
+    if (height < 0) return -height;
+    // A cell height: scale by the family's em / cell ratio.
+    static QHash<QString, double> cellPerEm;
+    auto it = cellPerEm.find(family);
+    if (it == cellPerEm.end()) {
+        QFont probe(family);
+        probe.setPixelSize(1000);
+        const double cell = QFontMetricsF(probe).height();
+        it = cellPerEm.insert(family, cell > 0 ? cell / 1000.0 : 1.0);
+    }
+    return std::max(1, static_cast<int>(std::lround(height / it.value())));
+}
+
+TResolvedFont ResolveFont(const TFont &font, const QString &text)
+{
+    const QString family = SubstituteFontFamily(font.Name());
+    QFont f;
+    // The listed families are tried in order for every character, before
+    // the system's own fallback: icon code points find the icon font, emoji
+    // find the colour emoji font.
+    if (family == IconFamily)
+        f.setFamilies({IconFamily, TextFamily, EmojiFamily});
+    else
+        f.setFamilies({family, IconFamily, EmojiFamily});
+    f.setPixelSize(FontPixelSize(family, font.Height()));
+    const TFontStyles style = font.Style();
+    if (style.Contains(fsBold))
+        f.setWeight(QFont::Bold);
+    else if (IsSemibold(font.Name()))
+        f.setWeight(QFont::DemiBold);
+    else
+        f.setWeight(QFont::Normal);
+    f.setItalic(style.Contains(fsItalic));
+    f.setUnderline(style.Contains(fsUnderline));
+    f.setStrikeOut(style.Contains(fsStrikeOut));
+    f.setKerning(false);
+    return TResolvedFont{f, MapIconText(text)};
+}
+
+const QStringList &ScreenFonts()
+{
+    static const QStringList fonts = [] {
+        QStringList list = QFontDatabase::families();
+        list << QStringLiteral("Segoe UI") << QStringLiteral("Segoe UI Semibold") << QStringLiteral("Tahoma")
+             << QStringLiteral("Segoe Fluent Icons") << QStringLiteral("Segoe MDL2 Assets");
+        list.sort();
+        list.removeDuplicates();
+        return list;
+    }();
+    return fonts;
+}
+
+bool IsFontInstalled(const QString &name)
+{
+    return ScreenFonts().contains(name, Qt::CaseInsensitive);
+}

@@ -1,0 +1,244 @@
+#include "platform/GdiPlus.h"
+
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+QColor ToQColor(ARGB c)
+{
+    return QColor(ARGBRed(c), ARGBGreen(c), ARGBBlue(c), ARGBAlpha(c));
+}
+
+bool Smooths(InterpolationMode mode)
+{
+    return mode != InterpolationMode::NearestNeighbor;
+}
+
+bool AreaAverages(InterpolationMode mode)
+{
+    return mode == InterpolationMode::HighQuality || mode == InterpolationMode::HighQualityBilinear ||
+           mode == InterpolationMode::HighQualityBicubic;
+}
+
+// True when the matrix only scales alpha (the opacity matrix); k receives
+// the factor.
+bool IsAlphaScale(const TColorMatrix &m, float &k)
+{
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c) {
+            if (r == 3 && c == 3) continue;
+            const float expected = r == c ? 1.0f : 0.0f;
+            if (m.M[r][c] != expected) return false;
+        }
+    k = m.M[3][3];
+    return true;
+}
+
+uint8_t Clamp8(float v)
+{
+    return static_cast<uint8_t>(std::clamp(static_cast<int>(std::lround(v)), 0, 255));
+}
+
+// Scales every premultiplied channel by k: the same as scaling the
+// straight alpha by k.
+void ScaleAlpha(QImage &image, float k)
+{
+    k = std::clamp(k, 0.0f, 1.0f);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<uint32_t *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const uint32_t p = row[x];
+            const uint32_t a = Clamp8((p >> 24) * k), r = Clamp8(((p >> 16) & 0xFF) * k),
+                           g = Clamp8(((p >> 8) & 0xFF) * k), b = Clamp8((p & 0xFF) * k);
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+// Any other matrix: on straight colours, as (r, g, b, a, 1) x M.
+void ApplyMatrix(QImage &image, const TColorMatrix &m)
+{
+    QImage straight = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < straight.height(); ++y) {
+        auto *row = reinterpret_cast<uint32_t *>(straight.scanLine(y));
+        for (int x = 0; x < straight.width(); ++x) {
+            const uint32_t p = row[x];
+            const float in[5] = {((p >> 16) & 0xFF) / 255.0f, ((p >> 8) & 0xFF) / 255.0f, (p & 0xFF) / 255.0f,
+                                 (p >> 24) / 255.0f, 1.0f};
+            float out[4];
+            for (int c = 0; c < 4; ++c) {
+                out[c] = 0;
+                for (int r = 0; r < 5; ++r) out[c] += in[r] * m.M[r][c];
+            }
+            row[x] = (uint32_t(Clamp8(out[3] * 255)) << 24) | (uint32_t(Clamp8(out[0] * 255)) << 16) |
+                     (uint32_t(Clamp8(out[1] * 255)) << 8) | uint32_t(Clamp8(out[2] * 255));
+        }
+    }
+    image = straight.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+// --- bitmap ---
+
+struct TGPBitmap::Impl {
+    QImage Image;
+};
+
+TGPBitmap::TGPBitmap(int32_t width, int32_t height, int32_t stride, int32_t pixelFormat, uint8_t *scan0)
+    : impl_(std::make_unique<Impl>())
+{
+    QImage::Format format;
+    int bytesPerPixel;
+    switch (pixelFormat) {
+    case PixelFormat32bppPARGB: format = QImage::Format_ARGB32_Premultiplied; bytesPerPixel = 4; break;
+    case PixelFormat32bppARGB: format = QImage::Format_ARGB32; bytesPerPixel = 4; break;
+    case PixelFormat24bppRGB: format = QImage::Format_BGR888; bytesPerPixel = 3; break;
+    default: status_ = Status::InvalidParameter; return;
+    }
+    if (width <= 0 || height <= 0 || !scan0 || std::abs(stride) < width * bytesPerPixel) {
+        status_ = Status::InvalidParameter;
+        return;
+    }
+    if (stride > 0) {
+        impl_->Image = QImage(scan0, width, height, stride, format);
+    } else {
+        QImage copy(width, height, format);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(copy.scanLine(y), scan0 + static_cast<std::ptrdiff_t>(y) * stride, width * bytesPerPixel);
+        impl_->Image = copy;
+    }
+}
+
+TGPBitmap::TGPBitmap(const TBitmap &bitmap) : impl_(std::make_unique<Impl>())
+{
+    if (bitmap.Empty()) {
+        status_ = Status::InvalidParameter;
+        return;
+    }
+    // Made from the bitmap's handle: the colours only, opaque.
+    QImage image = bitmap.Image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.constBits() == bitmap.Image().constBits()) image = image.copy();
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<uint32_t *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) row[x] |= 0xFF000000u;
+    }
+    impl_->Image = image;
+}
+
+TGPBitmap::~TGPBitmap() = default;
+
+int32_t TGPBitmap::GetWidth() const
+{
+    return impl_->Image.width();
+}
+
+int32_t TGPBitmap::GetHeight() const
+{
+    return impl_->Image.height();
+}
+
+// --- graphics ---
+
+struct TGPGraphics::Impl {
+    explicit Impl(TCanvas &canvas) : Painter(canvas) {}
+    TCanvasPainter Painter;
+};
+
+TGPGraphics::TGPGraphics(TCanvas &canvas) : impl_(std::make_unique<Impl>(canvas)) {}
+
+TGPGraphics::~TGPGraphics() = default;
+
+Status TGPGraphics::SetSmoothingMode(SmoothingMode mode)
+{
+    if (mode == SmoothingMode::Invalid) return Status::InvalidParameter;
+    smoothing_ = mode;
+    if (impl_->Painter)
+        impl_->Painter->setRenderHint(QPainter::Antialiasing,
+                                      mode == SmoothingMode::HighQuality || mode == SmoothingMode::AntiAlias);
+    return Status::Ok;
+}
+
+Status TGPGraphics::SetPixelOffsetMode(PixelOffsetMode mode)
+{
+    if (mode == PixelOffsetMode::Invalid) return Status::InvalidParameter;
+    pixelOffset_ = mode;
+    return Status::Ok;
+}
+
+Status TGPGraphics::SetInterpolationMode(InterpolationMode mode)
+{
+    if (mode == InterpolationMode::Invalid) return Status::InvalidParameter;
+    interpolation_ = mode;
+    return Status::Ok;
+}
+
+Status TGPGraphics::FillRectangle(const TGPBrush &brush, const TGPRect &rect)
+{
+    if (!impl_->Painter) return Status::GenericError;
+    if (rect.Width <= 0 || rect.Height <= 0) return Status::Ok;
+    impl_->Painter->fillRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height), ToQColor(brush.FillColor()));
+    return Status::Ok;
+}
+
+Status TGPGraphics::DrawRectangle(const TGPPen &pen, const TGPRect &rect)
+{
+    if (!impl_->Painter) return Status::GenericError;
+    QPen qpen(ToQColor(pen.GetColor()), std::max(0.0f, pen.GetWidth()), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    impl_->Painter->setPen(qpen);
+    impl_->Painter->setBrush(Qt::NoBrush);
+    impl_->Painter->drawRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height));
+    impl_->Painter->setPen(Qt::NoPen);
+    return Status::Ok;
+}
+
+Status TGPGraphics::DrawImage(const TGPBitmap &image, const TGPRect &dest)
+{
+    return DrawImage(image, dest, 0, 0, image.GetWidth(), image.GetHeight(), Unit::Pixel, nullptr);
+}
+
+Status TGPGraphics::DrawImage(const TGPBitmap &image, const TGPRect &dest, int32_t srcX, int32_t srcY,
+                              int32_t srcWidth, int32_t srcHeight, Unit srcUnit, const TGPImageAttributes *attributes)
+{
+    (void)srcUnit; // pixels are the only unit the program uses
+    if (!impl_->Painter) return Status::GenericError;
+    const QImage &source = image.impl_->Image;
+    if (source.isNull() || dest.Width <= 0 || dest.Height <= 0 || srcWidth <= 0 || srcHeight <= 0)
+        return Status::InvalidParameter;
+    const QRect srcRect(srcX, srcY, srcWidth, srcHeight);
+    const QSize target(dest.Width, dest.Height);
+
+    QImage pixels = srcRect == source.rect() ? source : source.copy(srcRect);
+    pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    bool scaled = false;
+    if (pixels.size() != target && AreaAverages(interpolation_) &&
+        (target.width() < pixels.width() || target.height() < pixels.height())) {
+        pixels = pixels.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled = true;
+    }
+    if (attributes && attributes->HasColorMatrix()) {
+        if (pixels.constBits() == source.constBits()) pixels = pixels.copy();
+        float k = 1.0f;
+        if (IsAlphaScale(attributes->ColorMatrix(), k))
+            ScaleAlpha(pixels, k);
+        else
+            ApplyMatrix(pixels, attributes->ColorMatrix());
+    }
+    QPainter &p = *impl_->Painter;
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, Smooths(interpolation_));
+    if (scaled)
+        p.drawImage(QPoint(dest.X, dest.Y), pixels);
+    else
+        p.drawImage(QRect(dest.X, dest.Y, dest.Width, dest.Height), pixels);
+    p.restore();
+    return Status::Ok;
+}
