@@ -59,7 +59,8 @@ class TGraphic;
 // layout never depends on the screen.
 constexpr int ScreenPixelsPerInch = 96;
 
-// Delphi's MulDiv: a * b / c, rounded half away from zero.
+// a * b / c computed in 64 bits and rounded half away from zero (the
+// platform's rule for point sizes and pixel heights); c = 0 gives -1.
 int MulDiv(int a, int b, int c);
 
 enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
