@@ -38,7 +38,8 @@
 //   Pixels / SetPixels  read the colour bytes of a pixel (alpha ignored);
 //                       write an opaque colour.
 // Every operation produces opaque pixels in 32-bit images, except Draw /
-// StretchDraw of pictures with alpha, which blend over what is there.
+// StretchDraw of pictures with alpha, which blend over what is there, and
+// CopyRect, which copies the source's alpha along with its colours.
 // Text is drawn antialiased (as the desktop draws text) with the substituted
 // fonts of platform/Fonts.h.
 
