@@ -20,6 +20,8 @@ struct TSettings {
     bool EnableHints = true;
     bool ShowCalculations = false;
     uint8_t Difficulty = 3; // the low byte of what the file holds; not range-checked
+
+    friend bool operator==(const TSettings &, const TSettings &) = default;
 };
 
 inline constexpr std::string_view SettingsFileName = "settings.ini";

@@ -95,3 +95,4 @@ TGameFileReport LoadGameFromDataFolder(TSavedGame &game)
     game = result.Game;
     return {false, {}, std::string(SaveGameText::Loaded)};
 }
+

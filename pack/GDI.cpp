@@ -82,8 +82,8 @@ EAssertionFailed::EAssertionFailed(const char *Unit, int Line)
 void PrepareAlphaBitmap(TBitmap &Bitmap, int32_t Width, int32_t Height)
 {
     Bitmap.SetPixelFormat(pf32bit);
-    Bitmap.SetWidth(Width);
-    Bitmap.SetHeight(Height);
+    // One call: a bitmap of height 0 would not keep a width set on its own.
+    Bitmap.SetSize(Width, Height);
     Bitmap.SetHandleType(bmDIB);
     Bitmap.SetIgnorePalette(true);
     Bitmap.SetAlphaFormat(afPremultiplied);

@@ -62,7 +62,9 @@ float WindowsVersion()
     OSVERSIONINFOW info{};
     info.dwOSVersionInfoSize = sizeof info;
     if (const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll")) {
-        if (const auto get = reinterpret_cast<TRtlGetVersion>(::GetProcAddress(ntdll, "RtlGetVersion")))
+        // Through the generic function pointer type, which any other may be cast from.
+        const auto proc = reinterpret_cast<void (*)()>(::GetProcAddress(ntdll, "RtlGetVersion"));
+        if (const auto get = reinterpret_cast<TRtlGetVersion>(proc))
             get(&info);
     }
     return static_cast<float>(info.dwMajorVersion) + static_cast<float>(info.dwMinorVersion) / 10.0f;

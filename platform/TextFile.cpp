@@ -12,7 +12,11 @@
 
 #include <system_error>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -179,8 +183,10 @@ std::string ReadFileBytes(const std::string &path, std::size_t maxBytes)
     std::string bytes;
     char chunk[16384];
     while (in) {
-        const std::size_t room = maxBytes + 1 - bytes.size();
-        in.read(chunk, static_cast<std::streamsize>(std::min(room, sizeof chunk)));
+        // bytes.size() <= maxBytes here; one byte past the bound is enough to tell.
+        const std::size_t room = maxBytes - bytes.size();
+        const std::size_t want = room < sizeof chunk ? room + 1 : sizeof chunk;
+        in.read(chunk, static_cast<std::streamsize>(want));
         bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
         if (bytes.size() > maxBytes)
             throw EFileTooLarge("The file \"" + path + "\" is larger than " + std::to_string(maxBytes) + " bytes.");
@@ -204,7 +210,7 @@ std::string TemporaryName(const std::string &native)
 {
     static std::atomic<unsigned> counter{0};
 #ifdef _WIN32
-    const unsigned long pid = 0;
+    const unsigned long pid = ::GetCurrentProcessId();
 #else
     const unsigned long pid = static_cast<unsigned long>(::getpid());
 #endif
@@ -217,26 +223,31 @@ std::string TemporaryName(const std::string &native)
 
 void WriteFileAtomic(const std::string &path, std::string_view content)
 {
-    const std::filesystem::path target = FsPath(path);
-    const std::filesystem::path temp = FsPath(TemporaryName(NativePath(path)));
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            throw EFileError("Cannot write file \"" + path + "\".");
-        }
+    const std::wstring target = FsPath(path).wstring();
+    const std::wstring temp = FsPath(TemporaryName(NativePath(path))).wstring();
+    const auto fail = [&](DWORD error, bool removeTemp) {
+        if (removeTemp) ::DeleteFileW(temp.c_str());
+        throw EFileError("Cannot write file \"" + path + "\". " + SystemMessage(static_cast<int>(error)));
+    };
+
+    const HANDLE file = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        fail(::GetLastError(), false);
+    bool written = true;
+    while (written && !content.empty()) {
+        DWORD count = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(content.size(), 1u << 20));
+        written = ::WriteFile(file, content.data(), want, &count, nullptr) != 0;
+        content.remove_prefix(count);
     }
-    std::error_code error;
-    std::filesystem::rename(temp, target, error); // replaces an existing file
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        throw EFileError("Cannot write file \"" + path + "\". " + error.message());
+    if (!written || !::FlushFileBuffers(file)) {
+        const DWORD error = ::GetLastError();
+        ::CloseHandle(file);
+        fail(error, true);
     }
+    ::CloseHandle(file);
+    if (!::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        fail(::GetLastError(), true);
 }
 
 #else
@@ -270,11 +281,26 @@ void SyncFolder(const std::string &native)
     }
 }
 
+// A link is followed, so that the file it names is replaced and the link
+// itself stays (as writing through it in place would).
+std::string ResolvedTarget(const std::string &native)
+{
+    struct stat info {};
+    if (::lstat(native.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return native;
+    char *resolved = ::realpath(native.c_str(), nullptr);
+    if (!resolved)
+        return native; // a dangling link is replaced like a file
+    std::string target(resolved);
+    ::free(resolved);
+    return target;
+}
+
 } // namespace
 
 void WriteFileAtomic(const std::string &path, std::string_view content)
 {
-    const std::string native = NativePath(path);
+    const std::string native = ResolvedTarget(NativePath(path));
     const std::string temp = TemporaryName(native);
     const auto fail = [&](int error, bool removeTemp) {
         if (removeTemp) ::unlink(temp.c_str());

@@ -30,9 +30,11 @@ QImage SolidFromCoverage(const QImage &coverage, const QColor &color)
 
 QPainterPath CrownPath(qreal s)
 {
-    // Laid out on a 512 grid and scaled, so any size keeps the proportions.
+    // Laid out on a 512 grid and scaled, so any size keeps the proportions;
+    // the drop centres the crown's outline (y 72..418) in the square.
     const qreal k = s / 512.0;
-    auto pt = [k](qreal x, qreal y) { return QPointF(x * k, y * k); };
+    const qreal drop = 11;
+    auto pt = [k, drop](qreal x, qreal y) { return QPointF(x * k, (y + drop) * k); };
     QPainterPath body;
     const QPointF outline[] = {pt(104, 336), pt(60, 168), pt(150, 262), pt(162, 196), pt(218, 254),
                                pt(256, 110), pt(294, 254), pt(350, 196), pt(362, 262), pt(452, 168),
@@ -54,7 +56,6 @@ QPainterPath CrownPath(qreal s)
     jewels.closeSubpath();
     jewels.addEllipse(pt(336, 384), 13 * k, 13 * k);
     QPainterPath crown = body.united(tips).united(band.subtracted(jewels));
-    crown.setFillRule(Qt::WindingFill);
     return crown;
 }
 
@@ -67,24 +68,33 @@ QImage PaintDialogBackground(int width, int height)
     {
         QPainter p(&img);
         QLinearGradient base(0, 0, 0, h);
-        base.setColorAt(0, QColor(30, 0, 96));
-        base.setColorAt(1, QColor(8, 0, 32));
+        base.setColorAt(0, QColor(26, 0, 118));
+        base.setColorAt(0.55, QColor(14, 0, 70));
+        base.setColorAt(1, QColor(3, 0, 20));
         p.fillRect(img.rect(), base);
     }
-    DrawSoftSpot(img, {w * 0.5, -h * 0.08}, h * 0.95, QColor(255, 24, 196, 255));
-    DrawSoftSpot(img, {w * 0.5, h * 0.02}, h * 0.45, QColor(255, 96, 220, 190));
-    DrawSoftSpot(img, {w * 0.12, h * 0.85}, h * 0.6, QColor(90, 0, 170, 120));
-    DrawSoftSpot(img, {w * 0.9, h * 0.7}, h * 0.55, QColor(120, 0, 190, 110));
+    // The magenta light falls from the top centre and fades into the violet.
+    DrawSoftSpot(img, {w * 0.5, -h * 0.12}, h * 1.0, QColor(255, 16, 196, 225));
+    DrawSoftSpot(img, {w * 0.5, h * 0.0}, h * 0.5, QColor(255, 80, 225, 200));
+    DrawSoftSpot(img, {w * 0.1, h * 0.75}, h * 0.55, QColor(50, 0, 190, 90));
+    DrawSoftSpot(img, {w * 0.92, h * 0.6}, h * 0.5, QColor(60, 0, 200, 90));
+    // Out-of-focus points of light: soft discs with a firmer core, denser and
+    // brighter near the glow.
     Dice dice(4);
-    for (int i = 0; i < 70; ++i) {
-        const QColor tone = Mix(QColor(255, 120, 250), QColor(150, 60, 255), dice.Next());
-        QColor spot = tone;
-        spot.setAlpha(static_cast<int>(dice.Range(40, 150)));
-        const qreal radius = dice.Range(h * 0.006, h * 0.045);
-        DrawSoftSpot(img, {dice.Range(0, w), dice.Range(0, h * 0.95)}, radius, spot, dice.Range(0.2, 0.7));
+    for (int i = 0; i < 90; ++i) {
+        const qreal y = h * std::pow(dice.Next(), 1.4);
+        const qreal nearGlow = 1.0 - y / h;
+        QColor spot = Mix(QColor(255, 100, 240), QColor(110, 40, 255), std::sqrt(dice.Next()));
+        spot.setAlpha(static_cast<int>(dice.Range(30, 90) + 110 * nearGlow * dice.Next()));
+        const qreal radius = dice.Range(h * 0.005, h * 0.04);
+        DrawSoftSpot(img, {dice.Range(0, w), y}, radius, spot, dice.Range(0.45, 0.8));
     }
-    BlurImage(img, 3);
+    BlurImage(img, 2);
     QImage out = img.convertToFormat(QImage::Format_RGB888);
+    if (qEnvironmentVariableIsSet("TRISK_ASSETGEN_DEBUG")) {
+        const QColor m = MeanColor(out);
+        qInfo("dialog background mean before tuning: %d %d %d", m.red(), m.green(), m.blue());
+    }
     TuneMeanColor(out, DialogBackgroundMean);
     return out;
 }

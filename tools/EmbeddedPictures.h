@@ -13,8 +13,9 @@ inline constexpr char Crown[] = ":/dialogs/crown.png";
 inline constexpr char Emblem[] = ":/dialogs/emblem.png";
 
 // Registers the pictures with Qt's resource system. Linking trisk_resources
-// already registers them at start-up; calling this again is harmless and
-// keeps them registered even where a linker would drop unreferenced objects.
+// already registers them at start-up (its resource objects travel with the
+// library); this is for a program that links the data some other way, and
+// calling it again is harmless.
 void Register();
 
 } // namespace EmbeddedPictures

@@ -27,7 +27,9 @@ void DrawGlow(QImage &target, const QImage &layer, int radius, qreal strength);
 // Linear mix of two colours including alpha; t = 0 gives a, t = 1 gives b.
 QColor Mix(const QColor &a, const QColor &b, qreal t);
 
-// A soft round spot: `color` at the centre fading to transparent at `radius`.
+// A soft round spot: `color` at the centre fading to transparent at `radius`;
+// `hardness` (0..1) is the part of the radius that keeps the full colour, so
+// 0 gives a glow and 0.7 an out-of-focus disc of light.
 void DrawSoftSpot(QImage &target, QPointF centre, qreal radius, const QColor &color,
                   qreal hardness = 0.0);
 

@@ -69,7 +69,7 @@ void PaintBoardBase(QPainter &p, qreal s)
 void PaintBoardFrame(QImage &img, qreal s)
 {
     QImage glow = NewCanvas(img.width(), img.height());
-    const QRectF frame(s * 0.018, s * 0.018, s * 0.964, s * 0.964);
+    const QRectF frame(s * 0.008, s * 0.008, s * 0.984, s * 0.984);
     {
         QPainter g(&glow);
         g.setRenderHint(QPainter::Antialiasing);
@@ -77,7 +77,7 @@ void PaintBoardFrame(QImage &img, qreal s)
         edge.setColorAt(0, QColor(150, 110, 255));
         edge.setColorAt(1, QColor(70, 200, 255));
         g.setPen(QPen(QBrush(edge), s * 0.004));
-        g.drawRoundedRect(frame, s * 0.045, s * 0.045);
+        g.drawRoundedRect(frame, s * 0.016, s * 0.016);
     }
     DrawGlow(img, glow, static_cast<int>(s * 0.008), 1.2);
     QPainter p(&img);
@@ -148,30 +148,35 @@ void PaintSphereBody(QImage &img, QPointF c, qreal r, bool active)
 {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const int a = active ? 255 : 185;
-    QRadialGradient body(c, r, c - QPointF(r * 0.35, r * 0.4));
-    body.setColorAt(0.0, QColor(active ? 235 : 200, 252, 255, a * 9 / 10));
-    body.setColorAt(0.35, QColor(90, active ? 225 : 195, 255, a * 6 / 10));
-    body.setColorAt(0.8, QColor(40, active ? 120 : 90, 235, a * 45 / 100));
-    body.setColorAt(1.0, QColor(150, 225, 255, a * 85 / 100));
+    // A hologram is see-through in the middle and bright at its rim, where the
+    // eye looks through more of the glowing shell.
+    const qreal a = active ? 1.0 : 0.72;
+    auto tone = [a](int r, int g, int b, int alpha) { return QColor(r, g, b, static_cast<int>(alpha * a)); };
+    QRadialGradient body(c, r, c - QPointF(r * 0.3, r * 0.35));
+    body.setColorAt(0.0, tone(200, 250, 255, 210));
+    body.setColorAt(0.3, tone(70, 200, 255, 120));
+    body.setColorAt(0.75, tone(40, 140, 240, 130));
+    body.setColorAt(0.93, tone(90, 215, 255, 215));
+    body.setColorAt(1.0, tone(190, 245, 255, 245));
     p.setPen(Qt::NoPen);
     p.setBrush(body);
     p.drawEllipse(c, r, r);
 
-    // Holographic look: latitude scan lines and two orbit rings, clipped to the ball.
+    // Scan lines and two orbit rings, clipped to the ball.
     QPainterPath ball;
     ball.addEllipse(c, r, r);
     p.setClipPath(ball);
     p.setBrush(Qt::NoBrush);
-    const qreal lw = std::max<qreal>(1.0, r * 0.02);
-    for (int k = -5; k <= 5; ++k) {
-        const qreal y = c.y() + r * k / 6.0;
-        p.setPen(QPen(QColor(200, 245, 255, active ? 70 : 45), lw));
+    const qreal lw = std::max<qreal>(1.0, r * 0.022);
+    for (int k = -6; k <= 6; ++k) {
+        const qreal y = c.y() + r * k / 7.0;
+        p.setPen(QPen(tone(210, 250, 255, 60), lw));
         p.drawLine(QPointF(c.x() - r, y), QPointF(c.x() + r, y));
     }
-    p.setPen(QPen(QColor(210, 250, 255, active ? 150 : 90), lw * 1.5));
-    p.drawEllipse(c, r, r * 0.28);
-    p.drawEllipse(c, r * 0.36, r);
+    p.setPen(QPen(tone(220, 252, 255, 170), lw * 1.6));
+    p.drawEllipse(c, r, r * 0.3);
+    p.setPen(QPen(tone(220, 252, 255, 110), lw * 1.3));
+    p.drawEllipse(c, r * 0.42, r);
     p.setClipping(false);
 }
 
@@ -368,19 +373,20 @@ QImage PaintHoloSphere(int side, bool active)
     QImage img = NewCanvas(side, side);
     const QPointF c(side / 2.0, side / 2.0 - side * 0.03);
     const qreal r = side * (active ? 0.29 : 0.25);
-    DrawSoftSpot(img, c, r * (active ? 1.7 : 1.5), QColor(60, 170, 255, active ? 150 : 60));
+    DrawSoftSpot(img, c, r * (active ? 1.75 : 1.55), QColor(50, 180, 255, active ? 170 : 90));
     PaintSphereEmitter(img, c, r, active);
     PaintSphereBody(img, c, r, active);
-    DrawSoftSpot(img, c - QPointF(r * 0.36, r * 0.42), r * 0.38, QColor(255, 255, 255, active ? 230 : 170), 0.2);
+    DrawSoftSpot(img, c - QPointF(r * 0.36, r * 0.42), r * 0.34, QColor(255, 255, 255, active ? 235 : 160), 0.25);
     if (active) {
+        // The hovered cell also gets a bright orbit around the ball.
         QImage ring = NewCanvas(side, side);
         {
             QPainter p(&ring);
             p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(QPen(QColor(150, 245, 255), side * 0.012));
-            p.drawEllipse(c, r * 1.22, r * 1.22);
+            p.setPen(QPen(QColor(160, 250, 255), side * 0.012));
+            p.drawEllipse(c, r * 1.24, r * 1.24);
         }
-        DrawGlow(img, ring, side / 60, 1.5);
+        DrawGlow(img, ring, side / 50, 1.8);
         QPainter p(&img);
         p.drawImage(0, 0, ring);
     }

@@ -1,4 +1,5 @@
 #include "game/SaveGame.h"
+#include "tests/game/GameFixture.h"
 #include "platform/TextFile.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
@@ -179,15 +180,20 @@ TEST_F(GameFileTest, AFailedSaveReportsAndKeepsTheOldFileWhole)
     for (const auto &c : cases) {
         ASSERT_FALSE(SaveGameToDataFolder(TSavedGame{}).IsError);
         // The root and the maker's folder must be passable for another user.
-        std::filesystem::permissions(Root.Path(), std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+        for (const auto &folder : {Root.Path(), Root.Path() / "FerrowSoftware"})
+            std::filesystem::permissions(folder, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
 
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             if (!c.Arrange(File.parent_path()))
                 ::_exit(2);
-            const TGameFileReport report = SaveGameToDataFolder(MidGame);
-            ::_exit(report.IsError && report.Title == "Save error" && report.Text == "Could not save the game." ? 0 : 1);
+            try {
+                const TGameFileReport report = SaveGameToDataFolder(MidGame);
+                ::_exit(report.IsError && report.Title == "Save error" && report.Text == "Could not save the game." ? 0 : 1);
+            } catch (...) {
+                ::_exit(3); // raised instead of reporting
+            }
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -239,6 +245,63 @@ TEST_F(GameFileTest, AKilledSaveNeverLeavesAPartialFile)
     }
     EXPECT_GT(kills, 20);
     EXPECT_EQ(LoadGameFile(folder).Status, TLoadStatus::lsLoaded);
+}
+
+// The game's own keys, with the window stood in for by a recorder.
+class GameSaveKeysTest : public GameFixture {
+protected:
+    TTempFolder Root;
+    TScopedEnv DataHome{"XDG_DATA_HOME", Root.Path().string()};
+    std::filesystem::path File = Root.Path() / "FerrowSoftware" / "Trisk" / "game.dat";
+};
+
+TEST_F(GameSaveKeysTest, SaveAndLoadRestoreMarksAndTurnOnly)
+{
+    SetBoard("X.O.X....");
+    Game.CurrentTurn = TContent::O;
+    Game.SaveGame();
+    EXPECT_EQ(Services.Calls, std::vector<std::string>{"ShowNotification(Game saved!)"});
+    EXPECT_EQ(ReadAll(File), FormatSavedGame(MidGame));
+
+    SetBoard("XXOOXO...");
+    Game.CurrentTurn = TContent::X;
+    Game.Options.PlayWithPC = false;
+    Game.Options.Difficulty = 1;
+    Game.GameActive = false;
+    Game.HighlightedCell = 5;
+    Services.Calls.clear();
+    Game.LoadGame();
+
+    EXPECT_EQ(Services.Calls, std::vector<std::string>{"ShowNotification(Game loaded!)"});
+    EXPECT_EQ(BoardText(Game), "X.O.X....");
+    EXPECT_EQ(Game.CurrentTurn, TContent::O);
+    EXPECT_FALSE(Game.Options.PlayWithPC);
+    EXPECT_EQ(Game.Options.Difficulty, 1);
+    EXPECT_FALSE(Game.GameActive) << "loading does not check or restart the game";
+    EXPECT_EQ(Game.HighlightedCell, 5);
+}
+
+TEST_F(GameSaveKeysTest, FailuresShowTheErrorDialogAndChangeNothing)
+{
+    SetBoard("XXOOXO...");
+    std::filesystem::create_directories(File.parent_path());
+    WriteAll(File, Lines({"1", "1", "1", "x", "0", "0", "0", "0", "0", "1"}));
+    Game.LoadGame();
+    EXPECT_EQ(BoardText(Game), "XXOOXO...");
+    EXPECT_EQ(Game.CurrentTurn, TContent::X);
+
+    std::filesystem::remove(File);
+    Game.LoadGame();
+
+    std::filesystem::create_directories(File); // no file can replace a folder
+    Game.SaveGame();
+
+    EXPECT_EQ(Services.Calls, (std::vector<std::string>{
+                                  "MakeError(Invalid game load|The game save file is invalid.)",
+                                  "MakeError(Invalid game load|The game save file is of invalid size.)",
+                                  "MakeError(Save error|Could not save the game.)",
+                              }));
+    EXPECT_EQ(BoardText(Game), "XXOOXO...");
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "tests/pack/PackTestSupport.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include "tests/platform/QtTestApp.h"
 
 #include <memory>
 
@@ -13,20 +14,10 @@ namespace PackTest {
 
 namespace {
 
-// Text measuring needs a GUI application; one for the whole program.
+// Text measuring needs the application object; every test gets it.
 class QtApplicationEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "pack_drawing_tests";
-        static char *argv[] = {name, nullptr};
-        app_ = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> app_;
+    void SetUp() override { EnsureQtApp(); }
 };
 
 [[maybe_unused]] const auto *const registered = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);

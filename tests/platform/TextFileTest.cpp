@@ -98,6 +98,18 @@ TEST(TextFile, AtomicWriteReplacesTheFileAndLeavesNothingElse)
     EXPECT_EQ(entries, 1) << "no temporary file stays behind";
 }
 
+TEST(TextFile, AtomicWriteThroughALinkReplacesTheLinkedFile)
+{
+    const TTempFolder folder;
+    const auto target = folder.Path() / "kept-elsewhere.ini";
+    const auto link = folder.Path() / "settings.ini";
+    WriteAll(target, "old");
+    std::filesystem::create_symlink(target, link);
+    WriteFileAtomic(link.string(), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadAll(target), "new");
+}
+
 TEST(TextFile, AtomicWriteIntoAMissingFolderRaises)
 {
     const TTempFolder folder;

@@ -1,6 +1,7 @@
 // The dialogs' pictures as a program linking trisk_resources sees them.
 
 #include "PngHeader.h"
+#include "ResourceConsumer.h"
 #include "tools/EmbeddedPictures.h"
 
 #include <gtest/gtest.h>
@@ -44,15 +45,16 @@ Mean MeanOf(const QImage &img, QRect area)
     return m;
 }
 
-TEST(EmbeddedPictures, AreRegisteredByLinkingTheLibraryAlone)
+TEST(EmbeddedPictures, ReachAProgramThroughAStaticLibraryWithoutRegistering)
 {
-    // No call into the library yet: the static library's resource objects
-    // must register themselves at start-up.
+    // Nothing has called Register(): the resource objects must have come
+    // along with the static libraries and registered themselves at start-up.
     EXPECT_TRUE(QFile::exists(EmbeddedPictures::DialogBackground));
     EXPECT_TRUE(QFile::exists(EmbeddedPictures::Crown));
     EXPECT_TRUE(QFile::exists(EmbeddedPictures::Emblem));
+    EXPECT_EQ(LoadCrownThroughStaticLibrary().size(), QSize(512, 512));
     EmbeddedPictures::Register();
-    EXPECT_FALSE(QImage(EmbeddedPictures::Crown).isNull()) << "registering again keeps them usable";
+    EXPECT_TRUE(QFile::exists(EmbeddedPictures::Crown)) << "registering again is harmless";
 }
 
 struct EmbeddedCase {

@@ -44,7 +44,7 @@ protected:
     }
 
     // The image on a parent of a known colour, grabbed as the user sees it.
-    QImage Shot(CImage &image) { return FParent.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Shot(CImage &) { return FParent.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     CImage &NewImage(int w, int h, QColor under = Qt::black)
     {
@@ -56,6 +56,7 @@ protected:
         return *image;
     }
 
+    bool FAppReady = (TestApp(), true); // before any widget member
     QTemporaryDir FDir;
     int FFiles = 0;
     QWidget FParent;
@@ -105,7 +106,7 @@ TEST_F(ImageTest, CenterFillPlacesAWidePictureCentredAndInflationGrowsIt)
         // Picture colours expected at control pixels: the centre-fill
         // rectangle (-50, 0, 150, 100) shows picture columns 50..149; grown by
         // 5 to (-55, -5, 155, 105) it scales by 1.05 and 1.1.
-        QRgb at0_50, at49_50, at51_50, at75_8;
+        QRgb leftEdge, leftOfCentre, rightOfCentre, nearTop;
     } const cases[] = {
         {0, qRgb(255, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)},
         {5, qRgb(255, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 255)},
@@ -117,10 +118,10 @@ TEST_F(ImageTest, CenterFillPlacesAWidePictureCentredAndInflationGrowsIt)
         image.SetInflationValue(c.inflation);
         LoadPng(image, 200, 100, Stripes);
         const QImage shot = Shot(image);
-        ExpectNear(shot.pixel(0, 50), c.at0_50, 8, "left edge");
-        ExpectNear(shot.pixel(48, 50), c.at49_50, 8, "left of centre");
-        ExpectNear(shot.pixel(52, 50), c.at51_50, 8, "right of centre");
-        ExpectNear(shot.pixel(75, 8), c.at75_8, 8, "near the top");
+        ExpectNear(shot.pixel(0, 50), c.leftEdge, 8, "left edge");
+        ExpectNear(shot.pixel(48, 50), c.leftOfCentre, 8, "left of centre");
+        ExpectNear(shot.pixel(52, 50), c.rightOfCentre, 8, "right of centre");
+        ExpectNear(shot.pixel(75, 8), c.nearTop, 8, "near the top");
         // The green columns lie left of the control in both placements.
         for (int y = 20; y < 100; y += 20)
             EXPECT_LT(qGreen(shot.pixel(0, y)), 40);
@@ -193,7 +194,8 @@ TEST_F(ImageTest, DrawCacheOffAndOnRecreatesTheCache)
     ASSERT_NE(image.Cached(), nullptr);
     EXPECT_NE(image.CachedCanvas().Pixels(5, 5), clRed) << "a new cache holds nothing drawn yet";
 
-    // The cache follows the control's size.
+    // The cache follows the control's size (a shown control gets its resizes at once).
+    FParent.show();
     image.resize(50, 40);
     EXPECT_EQ(image.Cached()->Width(), 50);
     EXPECT_EQ(image.Cached()->Height(), 40);

@@ -1,14 +1,10 @@
 #pragma once
-// Widget tests need one QApplication for the whole test program; the first
-// test that asks creates it (on the offscreen platform CTest selects).
+// Widget tests need one QApplication; the test program's main (QtTestMain.cpp)
+// creates it before any test runs and destroys it after the last.
 
 #include <QApplication>
 
 inline QApplication &TestApp()
 {
-    static int argc = 1;
-    static char name[] = "visual_tests";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    return *static_cast<QApplication *>(QCoreApplication::instance());
 }
