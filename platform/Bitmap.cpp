@@ -89,10 +89,9 @@ void TBitmap::SetPixelFormat(TPixelFormat format)
     if (!image_.isNull() && image_.format() != storage) {
         // A premultiplied pixel's colour bytes are kept as they are (the
         // colour over black), as a format change of the desktop does.
-        image_ = image_.format() == QImage::Format_ARGB32_Premultiplied
-                     ? View(image_, QImage::Format_RGB32).convertToFormat(storage)
-                     : image_.convertToFormat(storage);
-        if (storage == QImage::Format_ARGB32_Premultiplied) image_ = image_.convertToFormat(storage);
+        const QImage source = image_.format() == QImage::Format_ARGB32_Premultiplied ? View(image_, QImage::Format_RGB32)
+                                                                                      : image_;
+        image_ = source.convertToFormat(storage);
     }
     pixelFormat_ = format;
     Changed();
@@ -159,6 +158,23 @@ void TBitmap::SetTransparent(bool value)
 QImage TBitmap::DrawableImage() const
 {
     if (image_.isNull()) return QImage();
+    // Any write to the pixels (painter, scan line, fill) changes the image's
+    // cache key, so a stale copy is never drawn.
+    const bool keyed = Transparent();
+    const uint32_t keyColour = keyed ? ToQRgb(TransparentColor()) : 0;
+    if (!cache_.Image.isNull() && cache_.SourceKey == image_.cacheKey() && cache_.Keyed == keyed &&
+        cache_.KeyColour == keyColour && cache_.PixelFormat == pixelFormat_ && cache_.AlphaFormat == alphaFormat_)
+        return cache_.Image;
+    QImage made = MakeDrawableImage();
+    if (made.constBits() != image_.constBits())
+        cache_ = DrawCache{made, image_.cacheKey(), keyColour, keyed, pixelFormat_, alphaFormat_};
+    else
+        cache_ = DrawCache{};
+    return made;
+}
+
+QImage TBitmap::MakeDrawableImage() const
+{
     QImage out;
     if (pixelFormat_ == pf24bit) {
         out = image_;

@@ -97,12 +97,24 @@ public:
     QImage &Image() { return image_; }
     const QImage &Image() const { return image_; }
     // The pixels with the formats applied, ready for QPainter::drawImage:
-    // shares the memory when no colour key is set.
+    // shares the memory when nothing needs changing. A keyed or forced-opaque
+    // copy is made once and reused until the pixels or settings change.
     QImage DrawableImage() const;
 
 private:
     void Rebind();
+    QImage MakeDrawableImage() const;
     QImage image_;
+    // What DrawableImage made last, and what it was made from.
+    struct DrawCache {
+        QImage Image;
+        qint64 SourceKey = 0;
+        uint32_t KeyColour = 0;
+        bool Keyed = false;
+        TPixelFormat PixelFormat = pfDevice;
+        TAlphaFormat AlphaFormat = afIgnored;
+    };
+    mutable DrawCache cache_;
     TCanvas canvas_;
     TPixelFormat pixelFormat_ = pfDevice;
     TAlphaFormat alphaFormat_ = afIgnored;

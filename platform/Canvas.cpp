@@ -387,8 +387,13 @@ void TCanvas::DrawRoundedShape(const TRect &box, double rx, double ry)
     const RoundedBox inner = path.Grown(-half);
     const QColor penColor = ToQColor(Pen.Color()), fillColor = ToQColor(Brush.Color());
 
-    const int x0 = static_cast<int>(std::floor(outer.L)), x1 = static_cast<int>(std::ceil(outer.R));
-    const int y0 = static_cast<int>(std::floor(outer.T)), y1 = static_cast<int>(std::ceil(outer.B));
+    // Only the part that can show is scanned, so a huge shape costs no more
+    // than the surface.
+    const TRect clip = ClipRect();
+    const int x0 = std::max(static_cast<int>(std::floor(outer.L)), clip.Left);
+    const int x1 = std::min(static_cast<int>(std::ceil(outer.R)), clip.Right - 1);
+    const int y0 = std::max(static_cast<int>(std::floor(outer.T)), clip.Top);
+    const int y1 = std::min(static_cast<int>(std::ceil(outer.B)), clip.Bottom - 1);
     for (int y = y0; y <= y1; ++y) {
         int runStart = x0;
         Coverage run = Coverage::None;

@@ -126,15 +126,6 @@ void ClassifyTransparency(const PngChunks &chunks, TPNGTransparencyMode &mode, T
 
 } // namespace
 
-void TPngImage::Clear()
-{
-    image_ = QImage();
-    premultiplied_ = QImage();
-    header_ = TPngHeader();
-    transparencyMode_ = ptmNone;
-    transparentColor_ = clNone;
-}
-
 void TPngImage::LoadFromFile(const QString &fileName)
 {
     QFile file(fileName);
@@ -160,7 +151,6 @@ void TPngImage::LoadFromFile(const QString &fileName)
     premultiplied_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     header_ = chunks.Header;
     ClassifyTransparency(chunks, transparencyMode_, transparentColor_);
-    transparent_ = transparencyMode_ != ptmNone;
     Changed();
 }
 

@@ -40,6 +40,8 @@ public:
     int32_t Width() const override { return image_.width(); }
     int32_t Height() const override { return image_.height(); }
     bool SupportsPartialTransparency() const override { return transparencyMode_ == ptmPartial; }
+    // Follows the file: transparent whenever it has any transparency.
+    bool Transparent() const override { return transparencyMode_ != ptmNone; }
     void Draw(TCanvas &canvas, const TRect &rect) const override;
     void DrawTransparent(TCanvas &canvas, const TRect &rect, uint8_t opacity) const override;
     // Missing file: EFOpenError; not a PNG or broken: EInvalidGraphic. The old
@@ -61,7 +63,6 @@ public:
     const QImage &Image() const { return image_; }
 
 private:
-    void Clear();
     QImage image_;
     QImage premultiplied_; // what drawing uses, made once per load
     TPngHeader header_;

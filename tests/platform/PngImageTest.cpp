@@ -1,0 +1,175 @@
+#include "platform/PngImage.h"
+
+#include "QtTestApp.h"
+#include "platform/Bitmap.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QByteArray Bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values) out += char(v);
+    return out;
+}
+
+QByteArray SavedByQt(const QImage &image)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("x.png");
+    image.save(path, "png");
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+struct PngCase {
+    const char *name;
+    std::function<QByteArray()> make;
+    uint8_t colorType;
+    uint8_t bitDepth;
+    TPNGTransparencyMode mode;
+    TColor transparentColor;
+};
+
+QImage Rgba(QImage::Format format)
+{
+    QImage image(2, 1, format);
+    image.setPixelColor(0, 0, QColor(200, 100, 50, 128));
+    image.setPixelColor(1, 0, QColor(0, 0, 0, 0));
+    return image;
+}
+
+const PngCase PngCases[] = {
+    {"WrittenOpaqueRgb", [] { QImage i(2, 2, QImage::Format_RGB32); i.fill(Qt::red); return SavedByQt(i); },
+     COLOR_RGB, 8, ptmNone, clNone},
+    {"WrittenRgba", [] { return SavedByQt(Rgba(QImage::Format_ARGB32)); }, COLOR_RGBALPHA, 8, ptmPartial, clNone},
+    {"WrittenRgba16", [] { return SavedByQt(Rgba(QImage::Format_RGBA64)); }, COLOR_RGBALPHA, 16, ptmPartial, clNone},
+    {"WrittenGrey", [] { QImage i(2, 2, QImage::Format_Grayscale8); i.fill(90); return SavedByQt(i); },
+     COLOR_GRAYSCALE, 8, ptmNone, clNone},
+    {"GreyAlpha", [] { return BuildPng(2, 1, 8, COLOR_GRAYSCALEALPHA, Bytes({90, 255, 20, 0})); },
+     COLOR_GRAYSCALEALPHA, 8, ptmPartial, clNone},
+    {"PaletteOneClearEntry",
+     [] { return BuildPng(2, 1, 8, COLOR_PALETTE, Bytes({0, 1}), Bytes({10, 20, 30, 200, 0, 0}), Bytes({0})); },
+     COLOR_PALETTE, 8, ptmBit, RGB(10, 20, 30)},
+    {"PaletteTranslucentEntry",
+     [] { return BuildPng(2, 1, 8, COLOR_PALETTE, Bytes({0, 1}), Bytes({10, 20, 30, 200, 0, 0}), Bytes({128, 255})); },
+     COLOR_PALETTE, 8, ptmPartial, clNone},
+    {"PaletteOpaqueTable",
+     [] { return BuildPng(2, 1, 8, COLOR_PALETTE, Bytes({0, 1}), Bytes({10, 20, 30, 200, 0, 0}), Bytes({255, 255})); },
+     COLOR_PALETTE, 8, ptmNone, clNone},
+    {"RgbTransparentColour",
+     [] { return BuildPng(2, 1, 8, COLOR_RGB, Bytes({1, 2, 3, 9, 9, 9}), {}, Bytes({0, 1, 0, 2, 0, 3})); }, COLOR_RGB,
+     8, ptmBit, RGB(1, 2, 3)},
+    {"Grey2BitTransparentLevel",
+     [] { return BuildPng(4, 1, 2, COLOR_GRAYSCALE, Bytes({0x1B}), {}, Bytes({0, 1})); }, COLOR_GRAYSCALE, 2, ptmBit,
+     RGB(85, 85, 85)},
+};
+
+class PngLoadTest : public ::testing::TestWithParam<PngCase> {
+protected:
+    void SetUp() override { EnsureQtApp(); }
+    QTemporaryDir dir;
+};
+
+TEST_P(PngLoadTest, ReportsHeaderAndTransparencyKind)
+{
+    const PngCase &c = GetParam();
+    const QString path = dir.filePath("case.png");
+    WriteFile(path, c.make());
+    TPngImage png;
+    png.LoadFromFile(path);
+    EXPECT_EQ(png.Header().ColorType, c.colorType);
+    EXPECT_EQ(png.Header().BitDepth, c.bitDepth);
+    EXPECT_EQ(png.TransparencyMode(), c.mode);
+    EXPECT_EQ(png.TransparentColor(), c.transparentColor);
+    EXPECT_EQ(png.Transparent(), c.mode != ptmNone);
+    EXPECT_EQ(png.Width(), png.Header().Width);
+    EXPECT_FALSE(png.Empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PngLoadTest, ::testing::ValuesIn(PngCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+class PngTest : public ::testing::Test {
+protected:
+    void SetUp() override { EnsureQtApp(); }
+    QString Write(const char *name, const QByteArray &data)
+    {
+        const QString path = dir.filePath(name);
+        WriteFile(path, data);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(PngTest, KeepsStraightAlphaPerPixel)
+{
+    TPngImage png;
+    png.LoadFromFile(Write("a.png", SavedByQt(Rgba(QImage::Format_ARGB32))));
+    EXPECT_EQ(png.Image().pixel(0, 0), qRgba(200, 100, 50, 128));
+    EXPECT_EQ(qAlpha(png.Image().pixel(1, 0)), 0);
+
+    // A palette pixel carries its palette colour and its table alpha.
+    png.LoadFromFile(Write("p.png", BuildPng(2, 1, 8, COLOR_PALETTE, Bytes({0, 1}), Bytes({10, 20, 30, 200, 0, 0}),
+                                             Bytes({64, 255}))));
+    EXPECT_EQ(png.Image().pixel(0, 0), qRgba(10, 20, 30, 64));
+    EXPECT_EQ(png.Image().pixel(1, 0), qRgba(200, 0, 0, 255));
+}
+
+TEST_F(PngTest, BadFilesRaiseAndKeepThePicture)
+{
+    const QByteArray good = SavedByQt(Rgba(QImage::Format_ARGB32));
+    struct Case {
+        const char *name;
+        QByteArray data; // empty: no file at all
+        bool openError;
+    } cases[] = {
+        {"missing.png", {}, true},
+        {"text.png", "this is not a picture", false},
+        {"truncated.png", good.left(40), false},
+        {"empty.png", QByteArray(1, '\0').left(0), false},
+        {"badsignature.png", "\x88" + good.mid(1), false},
+    };
+    TPngImage png;
+    png.LoadFromFile(Write("good.png", good));
+    for (const Case &c : cases) {
+        const QString path = dir.filePath(c.name);
+        if (c.openError)
+            QFile::remove(path);
+        else
+            WriteFile(path, c.data);
+        try {
+            png.LoadFromFile(path);
+            ADD_FAILURE() << c.name << " loaded";
+        } catch (const EFOpenError &e) {
+            EXPECT_TRUE(c.openError) << c.name;
+            EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos);
+        } catch (const EInvalidGraphic &e) {
+            EXPECT_FALSE(c.openError) << c.name;
+            EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos);
+        }
+        EXPECT_EQ(png.Width(), 2) << c.name << " replaced the loaded picture";
+        EXPECT_EQ(png.TransparencyMode(), ptmPartial);
+    }
+}
+
+TEST_F(PngTest, DrawsBlendingByAlpha)
+{
+    TPngImage png;
+    png.LoadFromFile(Write("a.png", SavedByQt(Rgba(QImage::Format_ARGB32))));
+    TBitmap target(2, 1);
+    target.Canvas().Draw(0, 0, png);
+    const QRgb blended = target.Image().pixel(0, 0);
+    EXPECT_NEAR(qRed(blended), 227, 2); // 200 over white at half alpha
+    EXPECT_NEAR(qGreen(blended), 177, 2);
+    EXPECT_NEAR(qBlue(blended), 152, 2);
+    EXPECT_EQ(target.Image().pixel(1, 0), qRgb(255, 255, 255)); // transparent pixel
+}
+
+} // namespace

@@ -49,3 +49,81 @@ TColor PixelColor(const QImage &image, int x, int y)
 {
     return FromQRgb(image.pixel(x, y));
 }
+
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+
+uint32_t Crc32(const QByteArray &data)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (char ch : data) {
+        crc ^= static_cast<uint8_t>(ch);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray BigEndian32(uint32_t v)
+{
+    QByteArray out(4, '\0');
+    qToBigEndian(v, out.data());
+    return out;
+}
+
+QByteArray Chunk(const char *type, const QByteArray &body)
+{
+    const QByteArray typed = QByteArray(type, 4) + body;
+    return BigEndian32(static_cast<uint32_t>(body.size())) + typed + BigEndian32(Crc32(typed));
+}
+
+} // namespace
+
+QByteArray BuildPng(int width, int height, int bitDepth, int colorType, const QByteArray &rows,
+                    const QByteArray &palette, const QByteArray &transparency)
+{
+    QByteArray header = BigEndian32(width) + BigEndian32(height);
+    header += char(bitDepth);
+    header += char(colorType);
+    header += QByteArray(3, '\0');
+    const int rowBytes = static_cast<int>(rows.size() / height);
+    QByteArray filtered;
+    for (int y = 0; y < height; ++y) filtered += '\0' + rows.mid(y * rowBytes, rowBytes);
+    const QByteArray zlib = qCompress(filtered).mid(4); // qCompress puts the length first
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    png += Chunk("IHDR", header);
+    if (!palette.isEmpty()) png += Chunk("PLTE", palette);
+    if (!transparency.isEmpty()) png += Chunk("tRNS", transparency);
+    png += Chunk("IDAT", zlib);
+    png += Chunk("IEND", {});
+    return png;
+}
+
+QByteArray BuildAnimatedGif()
+{
+    QByteArray gif("GIF89a");
+    gif += QByteArray("\x02\x00\x01\x00\x81\x00\x00", 7);                 // 2 x 1, 4-colour table
+    gif += QByteArray("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\x00\x00\x00", 12); // red green blue black
+    gif += QByteArray("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);   // loop forever
+    for (int frame = 0; frame < 2; ++frame) {
+        gif += QByteArray("\x21\xF9\x04\x00\x01\x00\x00\x00", 8); // 10 ms
+        gif += QByteArray("\x2C\x00\x00\x00\x00\x02\x00\x01\x00\x00", 10);
+        // LZW, minimum code size 2: clear (4), two indices, end (5); 3-bit codes.
+        const int a = frame * 2, b = frame * 2 + 1;
+        const int bits = 4 | (a << 3) | (b << 6) | (5 << 9);
+        gif += char(2);
+        gif += char(0x02);
+        gif += char(bits & 0xFF);
+        gif += char(bits >> 8);
+        gif += char(0);
+    }
+    gif += char(0x3B);
+    return gif;
+}
+
+void WriteFile(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size()) ADD_FAILURE() << "cannot write " << path.toStdString();
+}

@@ -13,3 +13,18 @@ QImage FilledImage(int width, int height, TColor color);
 
 // The colour bytes of a pixel, alpha dropped.
 TColor PixelColor(const QImage &image, int x, int y);
+
+#include <QByteArray>
+#include <QString>
+
+// A PNG file put together chunk by chunk, for the header and transparency
+// variants an image writer does not produce. rows are the raw scan lines
+// without filter bytes; palette is RGB triples; transparency is the tRNS body.
+QByteArray BuildPng(int width, int height, int bitDepth, int colorType, const QByteArray &rows,
+                    const QByteArray &palette = {}, const QByteArray &transparency = {});
+
+// A two-frame, 2 x 1 animated GIF (red-green, then blue-black), 10 ms frames,
+// looping forever.
+QByteArray BuildAnimatedGif();
+
+void WriteFile(const QString &path, const QByteArray &data);
