@@ -1,0 +1,250 @@
+// The computer player: a fixed sequence of hand-written rules, not a search.
+// Each rule either picks a cell (often at random among equal candidates) or
+// passes to the next; the level switches rules on and off, and at level 0 the
+// win and block rules fire only by chance. Every choice carries a reason.
+
+#include "game/Game.h"
+
+#include <algorithm>
+#include <string>
+
+using Ferrow::IntListAdd;
+using Ferrow::IntListDelete;
+using Ferrow::IntListIndexOf;
+using Ferrow::TIntList;
+
+namespace {
+
+template <typename Table>
+bool Contains(const Table &table, int32_t value)
+{
+    return std::find(std::begin(table), std::end(table), value) != std::end(table);
+}
+
+// Position of the first element whose value occurs again elsewhere in the
+// list, or -1.
+int32_t FirstRepeatedPosition(const TIntList &list)
+{
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (std::count(list.begin(), list.end(), list[i]) > 1)
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+// The answer to a first mark on a margin: levels 1 and 2 take another
+// margin, the hard level takes the centre.
+TIntList MarginAnswers(int32_t margin, uint8_t level)
+{
+    if (level > 2)
+        return {4};
+    switch (margin) {
+    case 1:
+        return {7, 3, 5};
+    case 3:
+        return {5, 1, 7};
+    case 5:
+        return {3, 1, 7};
+    default: // 7
+        return {1, 3, 5};
+    }
+}
+
+void RemoveFirst(TIntList &list, int32_t value)
+{
+    IntListDelete(list, IntListIndexOf(list, value));
+}
+
+} // namespace
+
+int32_t TGame::RandomElement(const TIntList &list)
+{
+    return list[static_cast<std::size_t>(FRandom.Next(static_cast<int32_t>(list.size())))];
+}
+
+TIntList TGame::CellsOf(TContent content) const
+{
+    TIntList cells;
+    for (std::size_t i = 0; i < Board.size(); ++i) {
+        if (Board[i].Content == content)
+            IntListAdd(cells, static_cast<int32_t>(i));
+    }
+    return cells;
+}
+
+TIntList TGame::WinChances(TContent side) const
+{
+    TIntList cells;
+    if (!HasAllCells())
+        return cells;
+    for (const auto &line : WinLines) {
+        int own = 0;
+        int empty = 0;
+        int32_t emptyCell = -1;
+        for (const int32_t cell : line) {
+            if (ContentAt(cell) == side) {
+                ++own;
+            } else if (ContentAt(cell) == TContent::Empty) {
+                ++empty;
+                emptyCell = cell;
+            }
+        }
+        if (own == 2 && empty == 1)
+            IntListAdd(cells, emptyCell);
+    }
+    return cells;
+}
+
+TIntList TGame::BuildableMoves(TContent side) const
+{
+    TIntList cells;
+    if (!HasAllCells())
+        return cells;
+    for (const auto &line : WinLines) {
+        int own = 0;
+        int empty = 0;
+        for (const int32_t cell : line) {
+            if (ContentAt(cell) == side)
+                ++own;
+            else if (ContentAt(cell) == TContent::Empty)
+                ++empty;
+        }
+        if (own == 1 && empty == 2) {
+            for (const int32_t cell : line) {
+                if (ContentAt(cell) == TContent::Empty)
+                    IntListAdd(cells, cell);
+            }
+        }
+    }
+    return cells;
+}
+
+int32_t TGame::CalculateBestMove(TContent side, uint8_t level)
+{
+    // Before the layout has made the cells there is nothing to choose from;
+    // a cell index now would send the caller past the end of the board.
+    if (!HasAllCells())
+        return -1;
+
+    const TContent opp = Opponent(side);
+    std::string reason;
+    std::string suffix;
+    int32_t result = -1;
+    TIntList opponentBuilds; // rule 5 fills it, rule 6 reuses it
+
+    // 1. Win.
+    if (level > 0 || FRandom.Next(2) == 1) {
+        const TIntList wins = WinChances(side);
+        if (!wins.empty()) {
+            result = RandomElement(wins);
+            reason = "Found " + std::to_string(wins.size()) + " win chances";
+        }
+    }
+
+    // 2. Block.
+    if (result == -1 && (level > 0 || FRandom.Next(3) == 1)) {
+        const TIntList threats = WinChances(opp);
+        if (!threats.empty()) {
+            result = RandomElement(threats);
+            reason = "Found " + std::to_string(threats.size()) + " win possibilities for the opponent.";
+        }
+    }
+
+    // 3. Opening.
+    if (result == -1 && level > 0 && BoardEmpty()) {
+        result = CornerCells[static_cast<std::size_t>(FRandom.Next(4))];
+        reason = "Start in a corner";
+    }
+
+    // 4. Answer to the opponent's first mark.
+    if (result == -1 && level > 0 && CellsOf(side).empty()) {
+        const TIntList theirs = CellsOf(opp);
+        if (theirs.size() == 1) {
+            const int32_t first = theirs[0];
+            if (Contains(CornerCells, first)) {
+                result = 4;
+                reason = "Stop corner strategy";
+            } else if (first == 4) {
+                result = CornerCells[static_cast<std::size_t>(FRandom.Next(static_cast<int32_t>(CornerCells.size())))];
+                reason = "Stop center strategy";
+            } else if (Contains(MarginCells, first)) {
+                result = RandomElement(MarginAnswers(first, level));
+                reason = "Stop margin strategy";
+            }
+        }
+    }
+
+    // 5. Stop the opponent's fork: a cell where the opponent would open two
+    // lines at once. A corner fork is left to the build rule's corner guard.
+    if (result == -1 && level > 2) {
+        opponentBuilds = BuildableMoves(opp);
+        const int32_t at = FirstRepeatedPosition(opponentBuilds);
+        if (at != -1) {
+            const int32_t fork = opponentBuilds[static_cast<std::size_t>(at)];
+            if (!Contains(CornerCells, fork)) {
+                result = fork;
+                reason = "Found a double build win move for the adversary, stopping his plans...";
+            }
+        }
+    }
+
+    // 6. Build.
+    if (result == -1 && level > 1) {
+        TIntList builds = BuildableMoves(side);
+
+        // Corner guard: when the opponent holds two opposite corners, taking
+        // one of the other corners lets them fork, so those are dropped.
+        const auto pairOwner = [this](const std::array<int32_t, 2> &pair) {
+            return ContentAt(pair[0]) == ContentAt(pair[1]) ? ContentAt(pair[0]) : TContent::Empty;
+        };
+        const TContent d1 = pairOwner(OppositeCorners[0]);
+        const TContent d2 = pairOwner(OppositeCorners[1]);
+        if (d1 == TContent::Empty && d2 == opp) {
+            RemoveFirst(builds, 0);
+            RemoveFirst(builds, 8);
+            suffix += ", Removed corner vulnerability";
+        } else if (d2 == TContent::Empty && d1 == opp) {
+            RemoveFirst(builds, 2);
+            RemoveFirst(builds, 6);
+            suffix += ", Removed corner vulnerability";
+        }
+
+        if (!builds.empty()) {
+            result = RandomElement(builds);
+
+            // Counter: a build that also spoils one of the opponent's.
+            for (const int32_t cell : opponentBuilds) {
+                if (Contains(builds, cell)) {
+                    result = cell;
+                    suffix += ", Bonus counter-adversary";
+                    break;
+                }
+            }
+
+            // Double: a cell that builds two lines at once wins outright.
+            const int32_t at = FirstRepeatedPosition(builds);
+            if (at != -1) {
+                result = builds[static_cast<std::size_t>(at)];
+                suffix += ", found duplicate win case. Win guaranteed!";
+            }
+
+            reason = "Found " + std::to_string(builds.size()) + " build-able win moves";
+        }
+    }
+
+    // 7. Random piece.
+    if (result == -1 && !BoardFull()) {
+        int32_t cell = -1;
+        do {
+            cell = FRandom.Next(static_cast<int32_t>(CellCount));
+        } while (ContentAt(cell) != TContent::Empty);
+        result = cell;
+        reason = "Random piece";
+    }
+
+    if (result != -1 && Options.ShowCalculations) {
+        FServices.ShowNotification("Calculated best move at " + std::to_string(result + 1) +
+                                   ". The reason: \"" + reason + suffix + "\"");
+    }
+    return result;
+}

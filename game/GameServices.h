@@ -1,0 +1,33 @@
+#pragma once
+// What the game core needs from the window. The core never sees a widget:
+// the main window implements this, tests implement it with a recorder, and
+// the rules and the computer player run without any window at all.
+
+#include <string>
+
+class TGameServices {
+public:
+    // Result of the end-of-game dialog's "Play again" button. Every other
+    // result (8 for "Close", or a dialog closed another way) closes the program.
+    static constexpr int PlayAgainResult = 1;
+    static constexpr int CloseResult = 8;
+
+    virtual ~TGameServices() = default;
+
+    // Posts a banner message (which plays its own notification sound).
+    virtual void ShowNotification(const std::string &text) = 0;
+    // Plays a sound file of the textures folder, e.g. "click.wav"; returns at once.
+    virtual void PlaySoundEffect(const std::string &fileName) = 0;
+    // Rebuilds the board picture, then invalidates the board view.
+    virtual void RedrawAll() = 0;
+    // Rebuilds the board picture only.
+    virtual void RenderBoard() = 0;
+    // Schedules a repaint of the board view from the current picture.
+    virtual void InvalidateBoard() = 0;
+    // Shows the modal error dialog.
+    virtual void MakeError(const std::string &title, const std::string &text) = 0;
+    // Shows the modal end-of-game dialog with this title and returns its modal result.
+    virtual int ShowEndGameDialog(const std::string &title) = 0;
+    // Asks the main window to close (which saves the settings and ends the program).
+    virtual void CloseMainWindow() = 0;
+};

@@ -1,0 +1,8 @@
+#include "ResourceConsumer.h"
+
+#include "tools/EmbeddedPictures.h"
+
+QImage LoadCrownThroughStaticLibrary()
+{
+    return QImage(EmbeddedPictures::Crown);
+}

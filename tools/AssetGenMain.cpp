@@ -1,0 +1,81 @@
+// trisk-assetgen: draws the default textures folder, the dialogs' pictures
+// and a contact sheet of everything. Run at build time; see docs/assets.md.
+
+#include "tools/ContactSheet.h"
+#include "tools/DialogPictures.h"
+#include "tools/Sounds.h"
+#include "tools/Textures.h"
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool Save(const QImage &image, const QString &path)
+{
+    if (image.save(path, "PNG")) return true;
+    std::fprintf(stderr, "trisk-assetgen: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+bool MakeFolder(const QString &dir)
+{
+    if (QDir().mkpath(dir)) return true;
+    std::fprintf(stderr, "trisk-assetgen: cannot create folder %s\n", qPrintable(dir));
+    return false;
+}
+
+bool WriteTextures(const QString &dir)
+{
+    if (!MakeFolder(dir)) return false;
+    for (const auto &file : AssetGen::TextureFiles())
+        if (!Save(file.paint(), dir + "/" + file.name)) return false;
+    for (const auto &sound : AssetGen::SoundFiles()) {
+        const QString path = dir + "/" + QString::fromStdString(sound.name);
+        if (!AssetGen::WriteWav(path.toStdString(), sound.synth())) {
+            std::fprintf(stderr, "trisk-assetgen: cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WriteDialogPictures(const QString &dir)
+{
+    using namespace AssetGen;
+    return MakeFolder(dir) &&
+           Save(PaintDialogBackground(DialogBackgroundWidth, DialogBackgroundHeight), dir + "/background.png") &&
+           Save(PaintCrown(CrownSide), dir + "/crown.png") && Save(PaintEmblem(EmblemSide), dir + "/emblem.png");
+}
+
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: trisk-assetgen [--textures DIR] [--dialog-pictures DIR] [--contact-sheet FILE.png]\n"
+                 "  --textures DIR         the 19 pictures and 5 sounds of a textures folder\n"
+                 "  --dialog-pictures DIR  background.png, crown.png and emblem.png of the dialogs\n"
+                 "  --contact-sheet FILE   everything side by side in one PNG\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3 || argc % 2 == 0) return Usage();
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const char *option = argv[i];
+        const QString value = QString::fromLocal8Bit(argv[i + 1]);
+        bool ok = false;
+        if (std::strcmp(option, "--textures") == 0) ok = WriteTextures(value);
+        else if (std::strcmp(option, "--dialog-pictures") == 0) ok = WriteDialogPictures(value);
+        else if (std::strcmp(option, "--contact-sheet") == 0) ok = Save(AssetGen::PaintContactSheet(), value);
+        else return Usage();
+        if (!ok) return 1;
+    }
+    return 0;
+}
