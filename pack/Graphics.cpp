@@ -295,9 +295,15 @@ void CopyRoundedRect(TCanvas &Source, TRoundedRect Shape, TCanvas &Dest, TRect D
     const TRect S = Shape.Rect;
     const int32_t rx = Shape.RoundX();
     const int32_t ry = Shape.RoundY();
+    // Neighbouring angle steps often round to the same strip; copying it
+    // again between two canvases would change nothing, so it is skipped.
+    const bool sameCanvas = &Source == &Dest;
+    TRect lastStrip(0, 0, -1, -1);
     const auto copy = [&](const TRect &s) {
         const TRect d = MapToDest(s, S, DestRect);
-        Dest.CopyRect(d, Source, s);
+        if (sameCanvas || !(s == lastStrip))
+            Dest.CopyRect(d, Source, s);
+        lastStrip = s;
         return d;
     };
     const auto arc = [&](int32_t k, int32_t &o, int32_t &t) {
