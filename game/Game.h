@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+struct TGameFileReport; // game/SaveGame.h
+
 // Kept in the settings file's "Options" section.
 struct TPlayerOptions {
     bool PlayWithPC = true;        // the computer answers every move made on the board
@@ -82,6 +84,15 @@ public:
     // two cells in the line's order (a cell on several such lines repeats).
     Ferrow::TIntList BuildableMoves(TContent side) const;
 
+    // --- saved game (game.dat in the data folder) ---
+    // The player's "s": writes the board and the side to move, then posts
+    // "Game saved!", or shows "Save error" when the file cannot be written.
+    void SaveGame();
+    // The player's "l": takes the board and the side to move from the file
+    // when all of it is valid and posts "Game loaded!"; otherwise shows
+    // "Invalid game load" and changes nothing. Touches no other state.
+    void LoadGame();
+
     TRandom &Random() { return FRandom; }
     TGameServices &Services() { return FServices; }
 
@@ -91,6 +102,7 @@ private:
     // A random element of the list: every position equally likely.
     int32_t RandomElement(const Ferrow::TIntList &list);
     void Wait(int milliseconds) const;
+    void Report(const TGameFileReport &report); // banner or error dialog
 
     TGameServices &FServices;
     TRandom FRandom;

@@ -38,7 +38,8 @@
 //   Pixels / SetPixels  read the colour bytes of a pixel (alpha ignored);
 //                       write an opaque colour.
 // Every operation produces opaque pixels in 32-bit images, except Draw /
-// StretchDraw of pictures with alpha, which blend over what is there.
+// StretchDraw of pictures with alpha, which blend over what is there, and
+// CopyRect, which copies the source's alpha along with its colours.
 // Text is drawn antialiased (as the desktop draws text) with the substituted
 // fonts of platform/Fonts.h.
 
@@ -59,7 +60,8 @@ class TGraphic;
 // layout never depends on the screen.
 constexpr int ScreenPixelsPerInch = 96;
 
-// Delphi's MulDiv: a * b / c, rounded half away from zero.
+// a * b / c computed in 64 bits and rounded half away from zero (the
+// platform's rule for point sizes and pixel heights); c = 0 gives -1.
 int MulDiv(int a, int b, int c);
 
 enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };

@@ -219,8 +219,8 @@ Status TGPGraphics::DrawImage(const TGPBitmap &image, const TGPRect &dest, int32
     QImage pixels = srcRect == source.rect() ? source : source.copy(srcRect);
     pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     bool scaled = false;
-    if (pixels.size() != target && AreaAverages(interpolation_) &&
-        (target.width() < pixels.width() || target.height() < pixels.height())) {
+    if (pixels.size() != target && AreaAverages(interpolation_) && target.width() <= pixels.width() &&
+        target.height() <= pixels.height()) {
         pixels = pixels.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaled = true;
     }

@@ -55,7 +55,7 @@ void DrawImageOnCanvas(TCanvas &canvas, const TRect &rect, const QImage &image, 
     if (!p) return;
     const QRect target(rect.Left, rect.Top, rect.Width(), rect.Height());
     p->setOpacity(opacity / 255.0);
-    if (smooth && (target.width() < image.width() || target.height() < image.height())) {
+    if (smooth && target.width() <= image.width() && target.height() <= image.height() && target.size() != image.size()) {
         // Shrinking: average the source pixels instead of sampling them.
         p->drawImage(target.topLeft(),
                      image.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

@@ -137,7 +137,8 @@ TEST(BitmapTest, ScanLinesInDesktopByteOrder)
         TBitmap b;
         b.SetPixelFormat(c.format);
         b.SetSize(3, 2);
-        b.Canvas().SetPixels(1, 1, RGB(10, 20, 30));
+        b.Canvas().Brush.SetColor(RGB(10, 20, 30));
+        b.Canvas().FillRect(TRect(1, 1, 2, 2)); // painted, not poked, in every format
         EXPECT_EQ(b.BytesPerScanLine(), c.rowBytes);
         const uint8_t *row = b.ScanLine(1) + c.bytesPerPixel;
         EXPECT_EQ(row[0], 30); // blue first

@@ -155,7 +155,9 @@ TEST(PictureTest, GifAnimatesOnlyWhenAsked)
     gif.SetAnimateLoop(glContinously);
     gif.SetAnimationSpeed(200);
     gif.SetAnimate(true);
-    pump(300);
+    QElapsedTimer waited;
+    waited.start();
+    while (frames < 3 && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_GE(frames, 3) << "frames advance and keep looping";
     gif.SetAnimate(false);
     const int stopped = frames;

@@ -1,0 +1,326 @@
+#include "pack/visual/Image.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <exception>
+
+#include "pack/GDI.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/Picture.h"
+#include "platform/PngImage.h"
+
+namespace Ferrow {
+
+namespace {
+
+// Sets a flag for the lifetime of a scope and puts the old value back on the
+// way out, exceptions included.
+class TFlagScope {
+public:
+    explicit TFlagScope(bool &flag) : FFlag(flag), FOld(flag) { FFlag = true; }
+    ~TFlagScope() { FFlag = FOld; }
+    TFlagScope(const TFlagScope &) = delete;
+    TFlagScope &operator=(const TFlagScope &) = delete;
+
+private:
+    bool &FFlag;
+    bool FOld;
+};
+
+// Icons keep their own transparency; the image does not overrule it.
+bool KeepsOwnTransparency(const TGraphic &graphic)
+{
+    return dynamic_cast<const TIcon *>(&graphic) != nullptr;
+}
+
+// Whether drawing the picture can leave pixels beneath it showing: its own
+// transparency flag, or alpha in the picture itself (a PNG's alpha channel or
+// transparent colour counts even while its flag is off).
+bool ShowsThrough(const TGraphic &graphic)
+{
+    if (graphic.Transparent() || graphic.SupportsPartialTransparency())
+        return true;
+    if (auto *png = dynamic_cast<const TPngImage *>(&graphic))
+        return png->TransparencyMode() != ptmNone;
+    return false;
+}
+
+} // namespace
+
+CImage::CImage(QWidget *parent) : QWidget(parent), FPicture(std::make_unique<TPicture>()), FGifSettings(this)
+{
+    FPicture->OnChange = [this] { PictureChanged(); };
+    // Mouse moves arrive without a pressed button too: the main window shows
+    // its title strip from them.
+    setMouseTracking(true);
+    resize(150, 100);
+}
+
+CImage::~CImage()
+{
+    // The holder must not call back into a half-destroyed control.
+    FPicture->OnChange = nullptr;
+}
+
+void CImage::SetPicture(const TPicture &Value)
+{
+    FPicture->Assign(Value);
+}
+
+void CImage::SetDrawMode(TDrawMode Value)
+{
+    FDrawMode = Value;
+    UpdateOpaqueness();
+    repaint();
+}
+
+void CImage::SetOpacity(uint8_t Value)
+{
+    FOpacity = Value;
+    UpdateOpaqueness();
+    repaint();
+}
+
+void CImage::SetSmooth(bool Value)
+{
+    FSmoothPicture = Value;
+    update();
+}
+
+void CImage::SetInflationValue(int Value)
+{
+    FInflationValue = Value;
+    repaint();
+}
+
+void CImage::SetRotationAngle(int Value)
+{
+    FRotationValue = Value;
+    repaint();
+}
+
+void CImage::SetTransparent(bool Value)
+{
+    if (FTransparent == Value)
+        return;
+    FTransparent = Value;
+    PictureChanged();
+}
+
+void CImage::SetTransparentGraphic(bool Value)
+{
+    FTransparentGraphic = Value;
+    PictureChanged();
+}
+
+void CImage::SetDrawCache(bool Value)
+{
+    if (FDrawCache == Value)
+        return;
+    FDrawCache = Value;
+    UpdateCache();
+}
+
+void CImage::SetGifSettings(const CImageGif &Value)
+{
+    FGifSettings.Assign(Value);
+    ApplyGifSettings();
+}
+
+void CImage::SetAutoSize(bool Value)
+{
+    FAutoSize = Value;
+    ApplyAutoSize();
+}
+
+TCanvas &CImage::Canvas()
+{
+    if (!FPicture->Graphic())
+        return FPicture->NewBitmap(width(), height()).Canvas();
+    if (auto *bitmap = dynamic_cast<TBitmap *>(FPicture->Graphic()))
+        return bitmap->Canvas();
+    throw EInvalidOperation("Can only modify an image if it contains a bitmap");
+}
+
+TCanvas &CImage::CachedCanvas()
+{
+    if (FCached)
+        return FCached->Canvas();
+    return Canvas();
+}
+
+void CImage::InvalidateControl()
+{
+    update();
+    repaint();
+}
+
+void CImage::Inflate(int up, int right, int down, int lft)
+{
+    QRect bounds = geometry();
+    bounds.setTop(bounds.top() - up); // moves the top edge, the height grows by up
+    bounds.setWidth(bounds.width() + right);
+    bounds.setHeight(bounds.height() + down);
+    bounds.setLeft(bounds.left() - lft);
+    setGeometry(bounds);
+}
+
+std::vector<TRect> CImage::DestRects() const
+{
+    const TRect client(0, 0, width(), height());
+    const TGraphic *graphic = FPicture->Graphic();
+    if (!graphic)
+        return {client};
+    try {
+        return DrawModeRects(client, graphic, FDrawMode, 0);
+    } catch (const std::exception &) {
+        return {}; // a placement that cannot be computed draws nothing
+    }
+}
+
+void CImage::DrawPicture(TCanvas &Canvas, uint8_t Opacity)
+{
+    const TGraphic *graphic = FPicture->Graphic();
+    if (!graphic)
+        return; // no picture: nothing to place
+    std::vector<TRect> rects = DestRects();
+    for (TRect &rect : rects)
+        rect.Inflate(FInflationValue, FInflationValue);
+
+    const bool genericQuality = !FSmoothPicture;
+    for (const TRect &rect : rects) {
+        // The picture's own drawing shows the current frame of an animation.
+        if (FGifSettings.Enable())
+            StretchDrawAlpha(Canvas, rect, graphic, Opacity);
+        else
+            DrawGraphicAlpha(Canvas, rect, graphic, Opacity, genericQuality);
+    }
+    // The cache collects what was drawn; it is never cleared, so an
+    // opaque picture covering the control simply replaces the last frame.
+    if (FDrawCache && FCached) {
+        for (const TRect &rect : rects)
+            DrawGraphicAlpha(FCached->Canvas(), rect, graphic, Opacity, genericQuality);
+    }
+}
+
+void CImage::UpdateOpaqueness()
+{
+    bool opaque = false;
+    if (const TGraphic *graphic = FPicture->Graphic()) {
+        const std::vector<TRect> rects = DestRects();
+        if (!rects.empty()) {
+            const TRect &r = rects.front();
+            const bool covers = r.Left <= 0 && r.Top <= 0 && r.Right >= width() && r.Bottom >= height();
+            // A picture drawn translucently shows what lies beneath, so the
+            // control is opaque only at full opacity.
+            opaque = covers && !ShowsThrough(*graphic) && FOpacity == 255;
+        }
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void CImage::PictureChanged()
+{
+    ApplyAutoSize();
+    if (TGraphic *graphic = FPicture->Graphic(); graphic && !KeepsOwnTransparency(*graphic))
+        graphic->SetTransparent(FTransparentGraphic);
+    UpdateOpaqueness();
+    if (!FDrawing)
+        update();
+    ApplyGifSettings();
+}
+
+void CImage::ApplyGifSettings()
+{
+    auto *gif = dynamic_cast<TGIFImage *>(FPicture->Graphic());
+    if (!gif || FApplyingGif)
+        return;
+    TFlagScope applying(FApplyingGif);
+    gif->SetAnimate(FGifSettings.Enable());
+    gif->SetAnimationSpeed(FGifSettings.AnimationSpeed());
+    gif->SetAnimateLoop(glContinously);
+}
+
+void CImage::UpdateCache()
+{
+    if (FDrawCache) {
+        if (!FCached)
+            FCached = std::make_unique<TBitmap>();
+        FCached->SetSize(width(), height());
+    } else if (FCached) {
+        FCached.reset();
+    }
+}
+
+void CImage::ApplyAutoSize()
+{
+    if (!FAutoSize)
+        return;
+    const int w = FPicture->Width();
+    const int h = FPicture->Height();
+    if (w > 0 && h > 0)
+        setGeometry(x(), y(), w, h);
+}
+
+void CImage::paintEvent(QPaintEvent *)
+{
+    TFlagScope drawing(FDrawing);
+    QPainter painter(this);
+    TCanvas canvas;
+    TCanvasAttach attach(canvas, &painter);
+    DrawPicture(canvas, FOpacity);
+}
+
+void CImage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (FDrawCache)
+        UpdateCache();
+    UpdateOpaqueness();
+}
+
+void CImage::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::StyleChange || !FTransparent)
+        return;
+    // A new style may have reset the picture's transparency: apply it again.
+    TGraphic *graphic = FPicture->Graphic();
+    if (graphic && !KeepsOwnTransparency(*graphic) && graphic->Transparent()) {
+        graphic->SetTransparent(false);
+        graphic->SetTransparent(true);
+    }
+}
+
+void CImage::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        FPressed = true;
+    const QPoint at = event->position().toPoint();
+    if (OnMouseDown)
+        OnMouseDown(*this, event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void CImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    const bool click = event->button() == Qt::LeftButton && FPressed && rect().contains(at);
+    if (event->button() == Qt::LeftButton)
+        FPressed = false;
+    if (click && OnClick)
+        OnClick(*this);
+    if (OnMouseUp)
+        OnMouseUp(*this, event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void CImage::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (OnMouseMove)
+        OnMouseMove(*this, event->modifiers(), at.x(), at.y());
+}
+
+} // namespace Ferrow

@@ -1,0 +1,148 @@
+#pragma once
+// CImage: the picture control. It shows a picture placed by a draw mode, with
+// an overall opacity, an inflation of the placement, smooth scaling and
+// optional GIF animation. With DrawCache on it keeps a copy of everything it
+// drew, so other code can copy pixels from under it (the main window's title
+// strip copies its own area out of the background's cache).
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "pack/Graphics.h"
+#include "pack/visual/Components.h"
+#include "platform/SystemTypes.h"
+
+class TBitmap;
+class TCanvas;
+class TPicture;
+
+namespace Ferrow {
+
+class CImage;
+
+// GIF animation settings of a CImage.
+class CImageGif : public TMPersistent {
+public:
+    explicit CImageGif(QObject *AOwner) : TMPersistent(AOwner) {}
+
+    bool Enable() const { return FEnable; }
+    void SetEnable(bool Value) { FEnable = Value; }
+    int AnimationSpeed() const { return FSpeed; }
+    void SetAnimationSpeed(int Value) { FSpeed = Value; }
+
+    // Copies the settings, not the owner.
+    void Assign(const CImageGif &Source)
+    {
+        FEnable = Source.FEnable;
+        FSpeed = Source.FSpeed;
+    }
+
+private:
+    bool FEnable = false;
+    int FSpeed = 100;
+};
+
+class CImage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CImage(QWidget *parent = nullptr);
+    ~CImage() override;
+
+    using TNotifyEvent = std::function<void(CImage &Sender)>;
+    using TMouseEvent =
+        std::function<void(CImage &Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>;
+    using TMouseMoveEvent = std::function<void(CImage &Sender, Qt::KeyboardModifiers Shift, int X, int Y)>;
+
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+    // The picture holder (owned). Loading into it or changing its graphic
+    // updates the control.
+    TPicture &Picture() const { return *FPicture; }
+    // Copies the given picture into the holder.
+    void SetPicture(const TPicture &Value);
+
+    TDrawMode DrawMode() const { return FDrawMode; }
+    void SetDrawMode(TDrawMode Value);
+    uint8_t Opacity() const { return FOpacity; }
+    void SetOpacity(uint8_t Value);
+    // True: bilinear high-quality scaling; false: the generic high-quality mode.
+    bool Smooth() const { return FSmoothPicture; }
+    void SetSmooth(bool Value);
+    // Pixels added on every side of each placement rectangle.
+    int InflationValue() const { return FInflationValue; }
+    void SetInflationValue(int Value);
+    // Stored only: the picture is drawn unrotated.
+    int RotationAngle() const { return FRotationValue; }
+    void SetRotationAngle(int Value);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool Value);
+    // Copied into the picture's own transparency flag.
+    bool TransparentGraphic() const { return FTransparentGraphic; }
+    void SetTransparentGraphic(bool Value);
+    bool DrawCache() const { return FDrawCache; }
+    void SetDrawCache(bool Value);
+    const CImageGif &GifSettings() const { return FGifSettings; }
+    void SetGifSettings(const CImageGif &Value);
+    bool IncrementalDisplay() const { return FIncrementalDisplay; }
+    void SetIncrementalDisplay(bool Value) { FIncrementalDisplay = Value; }
+    // With AutoSize the control takes the picture's size.
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+
+    // The picture's canvas. With no picture an empty bitmap of the control's
+    // size becomes the picture first. Raises EInvalidOperation ("Can only
+    // modify an image if it contains a bitmap") for any other picture type.
+    TCanvas &Canvas();
+    // The cache bitmap's canvas while the cache exists, otherwise Canvas().
+    TCanvas &CachedCanvas();
+    // The cache bitmap, or nullptr while there is none.
+    const TBitmap *Cached() const { return FCached.get(); }
+
+    // Invalidates, then paints at once.
+    void InvalidateControl();
+    // Grows the bounds outward by the given pixels on each side.
+    void Inflate(int up, int right, int down, int lft);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    std::vector<TRect> DestRects() const;
+    void DrawPicture(TCanvas &Canvas, uint8_t Opacity);
+    void PictureChanged();
+    void ApplyGifSettings();
+    void UpdateCache();
+    void ApplyAutoSize();
+    void UpdateOpaqueness();
+
+    std::unique_ptr<TPicture> FPicture;
+    bool FIncrementalDisplay = false;
+    bool FTransparent = true;
+    bool FDrawing = false;
+    TDrawMode FDrawMode = TDrawMode::dmCenterFit;
+    CImageGif FGifSettings;
+    uint8_t FOpacity = 255;
+    bool FSmoothPicture = true;
+    bool FTransparentGraphic = false;
+    int FInflationValue = 0;
+    int FRotationValue = 0;
+    bool FDrawCache = false;
+    std::unique_ptr<TBitmap> FCached;
+    bool FAutoSize = false;
+    bool FPressed = false;
+    bool FApplyingGif = false;
+};
+
+} // namespace Ferrow

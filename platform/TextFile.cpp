@@ -1,0 +1,329 @@
+#include "platform/TextFile.h"
+
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LEMark = "\xFF\xFE";
+constexpr std::string_view Utf16BEMark = "\xFE\xFF";
+constexpr char32_t Replacement = 0xFFFD;
+
+void AppendUtf8(std::string &out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Next code point of UTF-8 text; malformed sequences give U+FFFD and skip one byte.
+char32_t NextUtf8(std::string_view text, std::size_t &pos)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(pos);
+    int extra = 0;
+    char32_t c = 0;
+    if (lead < 0x80) { ++pos; return lead; }
+    if ((lead & 0xE0) == 0xC0) { extra = 1; c = lead & 0x1F; }
+    else if ((lead & 0xF0) == 0xE0) { extra = 2; c = lead & 0x0F; }
+    else if ((lead & 0xF8) == 0xF0) { extra = 3; c = lead & 0x07; }
+    else { ++pos; return Replacement; }
+    if (pos + extra >= text.size()) { ++pos; return Replacement; }
+    for (int i = 1; i <= extra; ++i) {
+        if ((byte(pos + i) & 0xC0) != 0x80) { ++pos; return Replacement; }
+        c = (c << 6) | (byte(pos + i) & 0x3F);
+    }
+    static constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (c < Smallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) { ++pos; return Replacement; }
+    pos += extra + 1;
+    return c;
+}
+
+std::string DecodeUtf16(std::string_view bytes, bool bigEndian)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    const auto unit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char16_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
+    };
+    std::size_t i = 0;
+    while (i + 1 < bytes.size()) {
+        const char16_t u = unit(i);
+        i += 2;
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < bytes.size()) {
+            const char16_t low = unit(i);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                i += 2;
+                AppendUtf8(out, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (low - 0xDC00));
+                continue;
+            }
+        }
+        AppendUtf8(out, (u >= 0xD800 && u <= 0xDFFF) ? Replacement : char32_t(u));
+    }
+    if (i < bytes.size()) // a stray last byte
+        AppendUtf8(out, Replacement);
+    return out;
+}
+
+std::string EncodeUtf16(std::string_view text, bool bigEndian)
+{
+    std::string out(bigEndian ? Utf16BEMark : Utf16LEMark);
+    const auto put = [&](char16_t u) {
+        const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+        out += bigEndian ? hi : lo;
+        out += bigEndian ? lo : hi;
+    };
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t c = NextUtf8(text, pos);
+        if (c >= 0x10000) {
+            put(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            put(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        } else {
+            put(static_cast<char16_t>(c));
+        }
+    }
+    return out;
+}
+
+std::string SystemMessage(int error)
+{
+    return std::system_category().message(error);
+}
+
+} // namespace
+
+TTextEncoding DetectTextEncoding(std::string_view bytes)
+{
+    if (bytes.starts_with(Utf8Mark)) return TTextEncoding::teUtf8Bom;
+    if (bytes.starts_with(Utf16LEMark)) return TTextEncoding::teUtf16LE;
+    if (bytes.starts_with(Utf16BEMark)) return TTextEncoding::teUtf16BE;
+    return TTextEncoding::teAnsi;
+}
+
+std::string DecodeText(std::string_view bytes, TTextEncoding encoding)
+{
+    switch (encoding) {
+    case TTextEncoding::teUtf8Bom: return std::string(bytes.substr(Utf8Mark.size()));
+    case TTextEncoding::teUtf16LE: return DecodeUtf16(bytes.substr(Utf16LEMark.size()), false);
+    case TTextEncoding::teUtf16BE: return DecodeUtf16(bytes.substr(Utf16BEMark.size()), true);
+    case TTextEncoding::teAnsi: break;
+    }
+    return std::string(bytes);
+}
+
+std::string EncodeText(std::string_view text, TTextEncoding encoding)
+{
+    switch (encoding) {
+    case TTextEncoding::teUtf8Bom: return std::string(Utf8Mark) + std::string(text);
+    case TTextEncoding::teUtf16LE: return EncodeUtf16(text, false);
+    case TTextEncoding::teUtf16BE: return EncodeUtf16(text, true);
+    case TTextEncoding::teAnsi: break;
+    }
+    return std::string(text);
+}
+
+std::vector<std::string> SplitTextLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+std::string ReadFileBytes(const std::string &path, std::size_t maxBytes)
+{
+    std::ifstream in(FsPath(path), std::ios::binary);
+    if (!in)
+        throw EFileError("Cannot open file \"" + path + "\". " + SystemMessage(errno));
+    // Read in pieces up to one byte past the bound, so that a huge file is
+    // recognised without ever holding more than the bound in memory.
+    std::string bytes;
+    char chunk[16384];
+    while (in) {
+        // bytes.size() <= maxBytes here; one byte past the bound is enough to tell.
+        const std::size_t room = maxBytes - bytes.size();
+        const std::size_t want = room < sizeof chunk ? room + 1 : sizeof chunk;
+        in.read(chunk, static_cast<std::streamsize>(want));
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > maxBytes)
+            throw EFileTooLarge("The file \"" + path + "\" is larger than " + std::to_string(maxBytes) + " bytes.");
+    }
+    if (in.bad() || !in.eof())
+        throw EFileError("Cannot read file \"" + path + "\".");
+    return bytes;
+}
+
+std::vector<std::string> ReadTextLines(const std::string &path, std::size_t maxBytes)
+{
+    const std::string bytes = ReadFileBytes(path, maxBytes);
+    return SplitTextLines(DecodeText(bytes, DetectTextEncoding(bytes)));
+}
+
+namespace {
+
+// A name in the target's own folder that no other writer picks: the process
+// and a per-process counter.
+std::string TemporaryName(const std::string &native)
+{
+    static std::atomic<unsigned> counter{0};
+#ifdef _WIN32
+    const unsigned long pid = ::GetCurrentProcessId();
+#else
+    const unsigned long pid = static_cast<unsigned long>(::getpid());
+#endif
+    return native + ".~" + std::to_string(pid) + "-" + std::to_string(counter++) + ".tmp";
+}
+
+} // namespace
+
+#ifdef _WIN32
+
+void WriteFileAtomic(const std::string &path, std::string_view content)
+{
+    const std::wstring target = FsPath(path).wstring();
+    const std::wstring temp = FsPath(TemporaryName(NativePath(path))).wstring();
+    const auto fail = [&](DWORD error, bool removeTemp) {
+        if (removeTemp) ::DeleteFileW(temp.c_str());
+        throw EFileError("Cannot write file \"" + path + "\". " + SystemMessage(static_cast<int>(error)));
+    };
+
+    const HANDLE file = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        fail(::GetLastError(), false);
+    bool written = true;
+    while (written && !content.empty()) {
+        DWORD count = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(content.size(), 1u << 20));
+        written = ::WriteFile(file, content.data(), want, &count, nullptr) != 0;
+        content.remove_prefix(count);
+    }
+    if (!written || !::FlushFileBuffers(file)) {
+        const DWORD error = ::GetLastError();
+        ::CloseHandle(file);
+        fail(error, true);
+    }
+    ::CloseHandle(file);
+    if (!::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        fail(::GetLastError(), true);
+}
+
+#else
+
+namespace {
+
+bool WriteAll(int fd, std::string_view content)
+{
+    while (!content.empty()) {
+        const ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        content.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// After the rename the folder entry itself must reach the disk too, or a
+// power cut could bring back the old name. Some file systems cannot sync a
+// folder; the new content is in place all the same.
+void SyncFolder(const std::string &native)
+{
+    const auto slash = native.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : native.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// A link is followed, so that the file it names is replaced and the link
+// itself stays (as writing through it in place would).
+std::string ResolvedTarget(const std::string &native)
+{
+    struct stat info {};
+    if (::lstat(native.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return native;
+    char *resolved = ::realpath(native.c_str(), nullptr);
+    if (!resolved)
+        return native; // a dangling link is replaced like a file
+    std::string target(resolved);
+    ::free(resolved);
+    return target;
+}
+
+} // namespace
+
+void WriteFileAtomic(const std::string &path, std::string_view content)
+{
+    const std::string native = ResolvedTarget(NativePath(path));
+    const std::string temp = TemporaryName(native);
+    const auto fail = [&](int error, bool removeTemp) {
+        if (removeTemp) ::unlink(temp.c_str());
+        throw EFileError("Cannot write file \"" + path + "\". " + SystemMessage(error));
+    };
+
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        fail(errno, false);
+    // A replaced file keeps the permissions its owner gave it.
+    struct stat old {};
+    if (::stat(native.c_str(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+    if (!WriteAll(fd, content) || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        fail(error, true);
+    }
+    if (::close(fd) != 0)
+        fail(errno, true);
+    if (::rename(temp.c_str(), native.c_str()) != 0)
+        fail(errno, true);
+    SyncFolder(native);
+}
+
+#endif

@@ -1,0 +1,53 @@
+#pragma once
+// Whole-file text reading and atomic writing, standard library only (the game
+// core and the settings file use them without Qt). Paths are stored paths
+// (see Paths.h); they are made native here. Failures raise EFileError.
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class EFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file holds more than the caller agreed to read. Nothing beyond the bound
+// was loaded into memory.
+class EFileTooLarge : public EFileError {
+public:
+    using EFileError::EFileError;
+};
+
+// How a text file is encoded, as its byte-order mark tells. Without a mark
+// the text is taken in the system's code page, which is UTF-8 here.
+enum class TTextEncoding { teAnsi, teUtf8Bom, teUtf16LE, teUtf16BE };
+
+TTextEncoding DetectTextEncoding(std::string_view bytes);
+
+// The file's text as UTF-8, with the byte-order mark removed.
+std::string DecodeText(std::string_view bytes, TTextEncoding encoding);
+
+// UTF-8 text as the bytes of a file in that encoding, mark included.
+std::string EncodeText(std::string_view text, TTextEncoding encoding);
+
+// Splits decoded text into lines: CR LF, a lone CR and a lone LF each end a
+// line, and a break at the very end starts no further line (so "" has no
+// lines and "1\r\n" has one).
+std::vector<std::string> SplitTextLines(std::string_view text);
+
+// The file's bytes. Raises EFileTooLarge when it holds more than maxBytes,
+// EFileError when it cannot be opened or read.
+std::string ReadFileBytes(const std::string &path, std::size_t maxBytes);
+
+// The file read as text lines: encoding by byte-order mark, then split as
+// SplitTextLines does. Raises as ReadFileBytes.
+std::vector<std::string> ReadTextLines(const std::string &path, std::size_t maxBytes);
+
+// Replaces the file's content as one step: the bytes go to a temporary file
+// in the same folder, which is flushed to disk and then renamed over the
+// target. A crash, a full disk or a killed process leaves either the old file
+// or the new one, never a mix. Raises EFileError; the old file is untouched.
+void WriteFileAtomic(const std::string &path, std::string_view content);

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the file readers with clang's libFuzzer,
+# AddressSanitizer and UBSan into fuzz-build/, and runs each for a bounded
+# time (FUZZ_SECONDS, default 60). Not part of the normal build or of CI.
+#
+#   bash scripts/fuzz.sh            # every target, 60 s each
+#   FUZZ_SECONDS=10 bash scripts/fuzz.sh savegame_fuzz
+#
+# Inputs that crash are left as fuzz-build/crash-* and make the script fail.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(clang libclang-rt-dev cmake ninja-build)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+if ((${#missing[@]})); then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -o DPkg::Lock::Timeout=600
+  $SUDO apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}"
+fi
+
+seconds="${FUZZ_SECONDS:-60}"
+targets=("$@")
+if ((${#targets[@]} == 0)); then targets=(ini_fuzz savegame_fuzz); fi
+
+cmake -S fuzz -B fuzz-build -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build fuzz-build -j"$(nproc)"
+
+status=0
+for target in "${targets[@]}"; do
+  seeds="fuzz/seeds/${target%_fuzz}"
+  corpus="fuzz-build/corpus/$target"
+  mkdir -p "$corpus"
+  echo "== $target: ${seconds} s"
+  # -rss_limit_mb keeps a runaway reader from taking the machine's memory.
+  # The whole output goes to fuzz-build/<target>.log; the summary is shown.
+  if (cd fuzz-build && "./$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
+        "corpus/$target" "../$seeds" >"$target.log" 2>&1); then
+    result="no crash"
+  else
+    result="FAILED (see fuzz-build/$target.log)"
+    status=1
+  fi
+  grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb)|^SUMMARY|Test unit written' \
+    "fuzz-build/$target.log" || true
+  echo "$target: $result"
+done
+exit $status
