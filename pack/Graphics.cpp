@@ -31,8 +31,8 @@ void PrepareTextRect(TCanvas &Canvas, TRect &Rect, const QString &Text, TTextFla
         Flags |= TTextFlag::txWordWrap;
 }
 
-// Offset of the first wrapped line from the rectangle's top.
-int32_t FirstLineOffset(TCanvas &Canvas, const TRect &Rect, const QStringList &Lines, TTextFlags Flags)
+// Where the first wrapped line starts: at the top, centred or at the bottom.
+int32_t FirstLineTop(TCanvas &Canvas, const TRect &Rect, const QStringList &Lines, TTextFlags Flags)
 {
     const bool vCenter = Flags.testFlag(TTextFlag::txVCenter);
     const bool bottom = Flags.testFlag(TTextFlag::txBottom);
@@ -83,7 +83,7 @@ void DrawTextInRect(TCanvas &Canvas, TRect Rect, const QString &Text, TTextFlags
         format.Include(tfRight);
     if (Flags.testFlag(TTextFlag::txNoClip))
         format.Include(tfNoClip);
-    int32_t y = FirstLineOffset(Canvas, Rect, lines, Flags);
+    int32_t y = FirstLineTop(Canvas, Rect, lines, Flags);
     for (const QString &line : lines) {
         const int32_t h = LineHeightOf(Canvas, line);
         TRect lineRect(Rect.Left, y, Rect.Right, y + h);
@@ -102,7 +102,7 @@ TRect MeasureTextInRect(TCanvas &Canvas, TRect Rect, const QString &Text, TTextF
     if (!Flags.testFlag(TTextFlag::txWordWrap))
         return Rect;
     const QStringList lines = WrapTextToWidth(Canvas, Text, Rect);
-    const int32_t top = FirstLineOffset(Canvas, Rect, lines, Flags);
+    const int32_t top = FirstLineTop(Canvas, Rect, lines, Flags);
     int32_t height = 0;
     for (const QString &line : lines)
         height += LineHeightOf(Canvas, line);
@@ -295,9 +295,15 @@ void CopyRoundedRect(TCanvas &Source, TRoundedRect Shape, TCanvas &Dest, TRect D
     const TRect S = Shape.Rect;
     const int32_t rx = Shape.RoundX();
     const int32_t ry = Shape.RoundY();
+    // Neighbouring angle steps often round to the same strip; copying it
+    // again between two canvases would change nothing, so it is skipped.
+    const bool sameCanvas = &Source == &Dest;
+    TRect lastStrip(0, 0, -1, -1);
     const auto copy = [&](const TRect &s) {
         const TRect d = MapToDest(s, S, DestRect);
-        Dest.CopyRect(d, Source, s);
+        if (sameCanvas || !(s == lastStrip))
+            Dest.CopyRect(d, Source, s);
+        lastStrip = s;
         return d;
     };
     const auto arc = [&](int32_t k, int32_t &o, int32_t &t) {

@@ -38,7 +38,7 @@ void DrawTextInRect(TCanvas &Canvas, TRect Rect, const QString &Text, TTextFlags
 
 // The rectangle DrawTextInRect would fill: the (shrunk) rectangle itself
 // without wrapping; with wrapping its Left and Right and the vertical span of
-// the lines.
+// the lines. An empty text measures as one empty line.
 TRect MeasureTextInRect(TCanvas &Canvas, TRect Rect, const QString &Text, TTextFlags Flags, int32_t Margin);
 
 // Breaks Text into lines no wider than Rect where the words allow: lines break
