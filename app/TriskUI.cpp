@@ -2,7 +2,6 @@
 
 #include "app/SettingsTransfer.h"
 #include "app/SimpleDialogs.h"
-#include "game/SaveGame.h"
 #include "pack/ColorUtils.h"
 #include "pack/GDI.h"
 #include "pack/Graphics.h"
@@ -529,27 +528,13 @@ void TVelkaForm::TransferSettings(bool Load)
         takeOver();
 }
 
-namespace {
-
-TSavedGame PositionOf(const TGame &game)
-{
-    TSavedGame saved;
-    for (std::size_t i = 0; i < saved.Cells.size() && i < game.Board.size(); ++i)
-        saved.Cells[i] = static_cast<uint8_t>(game.Board[i].Content);
-    saved.CurrentTurn = static_cast<uint8_t>(game.CurrentTurn);
-    return saved;
-}
-
-} // namespace
-
+// The game core reads and writes the file and tells the player how it went;
+// what it does not expect (a data folder that cannot be made, a file locked
+// by another program) comes here.
 void TVelkaForm::SaveGame()
 {
     try {
-        const TGameFileReport report = SaveGameToDataFolder(PositionOf(*Game));
-        if (report.IsError)
-            MakeError(report.Title, report.Text);
-        else
-            ShowNotification(report.Text);
+        Game->SaveGame();
     } catch (const std::exception &e) {
         ShowUnexpectedError(e);
     }
@@ -558,17 +543,7 @@ void TVelkaForm::SaveGame()
 void TVelkaForm::LoadGame()
 {
     try {
-        TSavedGame saved = PositionOf(*Game);
-        const TGameFileReport report = LoadGameFromDataFolder(saved);
-        if (report.IsError) {
-            MakeError(report.Title, report.Text);
-            return;
-        }
-        Game->SetBoardLength(CellCount);
-        for (std::size_t i = 0; i < saved.Cells.size(); ++i)
-            Game->Board[i].Content = static_cast<TContent>(saved.Cells[i]);
-        Game->CurrentTurn = static_cast<TContent>(saved.CurrentTurn);
-        ShowNotification(report.Text);
+        Game->LoadGame();
     } catch (const std::exception &e) {
         ShowUnexpectedError(e);
     }
