@@ -7,7 +7,11 @@
 #include "pack/visual/Image.h"
 #include "platform/Picture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 
 #include <vector>
 
@@ -87,4 +91,62 @@ TEST_F(WindowTest, DebugModeOnlyForTheExactSwitchWithHyphenOrSlash)
     }
     const char *none[] = {"app_window_test"};
     Ferrow::SetCommandLine(1, none);
+}
+
+namespace {
+
+QString SettingsFile(const QTemporaryDir &scratch)
+{
+    return scratch.filePath(QStringLiteral("data/FerrowSoftware/Trisk/settings.ini"));
+}
+
+QString ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+TEST_F(WindowTest, UnreadableStoredTexturesFolderFallsBackOnceAndIsSavedAsDefault)
+{
+    QDir().mkpath(QFileInfo(SettingsFile(Scratch)).path());
+    QFile settings(SettingsFile(Scratch));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Options]\r\nTextures Folder=.\\Missing\r\nDifficulty=7\r\n");
+    settings.close();
+
+    StartWindow();
+    EXPECT_FALSE(Form->Terminated());
+    EXPECT_EQ(Modals->Texts,
+              QStringList{QStringLiteral("The textures could not be loaded. The defaults have been restores")});
+    EXPECT_EQ(Form->TexturesFolder, QStringLiteral(".\\Assets"));
+    EXPECT_EQ(Form->Game->Options.Difficulty, 7);
+
+    // Every close request writes the settings, the fallback folder included.
+    Form->close();
+    const QString written = ReadAll(SettingsFile(Scratch));
+    EXPECT_TRUE(written.contains(QStringLiteral("Textures Folder=.\\Assets"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("Difficulty=7"))) << written.toStdString();
+}
+
+TEST_F(WindowTest, SavedGameComesBackWithTheKeys)
+{
+    StartWindow();
+    Form->Game->Options.PlayWithPC = false;
+    const TPoint c0 = CellCentre(0);
+    Click(c0.X, c0.Y);
+    const auto press = [&](const char *key) {
+        QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QApplication::sendEvent(Form.get(), &event);
+    };
+    press("s");
+    EXPECT_EQ(Form->NotificationText, QStringLiteral("Game saved!"));
+    press("n");
+    EXPECT_TRUE(Form->Game->BoardEmpty());
+    press("l");
+    EXPECT_EQ(Form->NotificationText, QStringLiteral("Game loaded!"));
+    EXPECT_EQ(Form->Game->Board[0].Content, TContent::X);
+    EXPECT_EQ(Form->Game->CurrentTurn, TContent::O);
+    EXPECT_TRUE(Modals->Titles.isEmpty());
 }
