@@ -466,7 +466,8 @@ void TVelkaForm::FormKeyPress(QChar Key)
         RedrawAll();
         break;
     case 'h':
-        break; // hints arrive with the hint unit
+        GiveHint();
+        break;
     case 'l':
         LoadGame();
         RedrawAll();
@@ -878,6 +879,23 @@ void TVelkaForm::MenuAnimTimer() {}
 
 // ---------------------------------------------------------------------------
 // Hints
+
+void TVelkaForm::GiveHint()
+{
+    if (!Game->Options.EnableHints) {
+        ShowNotification(QStringLiteral("Hints are disabled."));
+        return;
+    }
+    ShowHighlight(Game->CalculateBestMove(Game->CurrentTurn, TGame::HardestLevel));
+}
+
+void TVelkaForm::ShowHighlight(int32_t Cell)
+{
+    Game->HighlightedCell = Cell;
+    RedrawAll();
+    // A second hint within the period moves the mark but keeps the period.
+    ClearHighlight->SetEnabled(true);
+}
 
 void TVelkaForm::ClearHighlightTimer()
 {

@@ -132,6 +132,9 @@ public:
     void AnimateNotificationTimer();
 
     // --- hints ---
+    // Marks for a moment the cell the strongest level would choose.
+    void GiveHint();
+    void ShowHighlight(int32_t Cell);
     void ClearHighlightTimer();
 
     // --- title strip and window modes ---

@@ -157,3 +157,33 @@ TEST_F(WindowTest, DebugOverlayNamesTheScaleAndTheSideToMove)
     const TRect cell0 = CellRect(Form->Game->Board[0], Form->CellWidth, Form->CellHeight);
     EXPECT_EQ(QColor(debug.pixel(cell0.Left, cell0.Top + 10)).rgb(), qRgb(0, 255, 0));
 }
+
+TEST_F(WindowTest, HintMarksTheStrongestMoveForAMoment)
+{
+    StartWindow();
+    const auto press = [&](const char *key) {
+        QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QApplication::sendEvent(Form.get(), &event);
+    };
+    Form->Game->Options.EnableHints = false;
+    press("h");
+    EXPECT_EQ(Form->NotificationText, QStringLiteral("Hints are disabled."));
+    EXPECT_EQ(Form->Game->HighlightedCell, -1);
+
+    Form->Game->Options.EnableHints = true;
+    Form->Game->Options.Difficulty = 0; // hints always ask the strongest level
+    press("h");
+    const int32_t cell = Form->Game->HighlightedCell;
+    EXPECT_TRUE(cell == 0 || cell == 2 || cell == 6 || cell == 8) << cell;
+    EXPECT_TRUE(Form->ClearHighlight->Enabled());
+    // The mark lies over the cell on the board picture: lime mixed in.
+    const TRect r = CellRect(Form->Game->Board[cell], Form->CellWidth, Form->CellHeight);
+    const QColor marked(Form->BoardBitmap->ToImage().pixel(r.Left + 3 - Form->BoardRect.Left,
+                                                            r.Top + 3 - Form->BoardRect.Top));
+    EXPECT_GT(marked.green(), 90);
+
+    Form->ClearHighlightTimer();
+    EXPECT_EQ(Form->Game->HighlightedCell, -1);
+    EXPECT_FALSE(Form->ClearHighlight->Enabled());
+    EXPECT_TRUE(Form->Game->BoardEmpty());
+}
