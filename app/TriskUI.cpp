@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <exception>
@@ -324,8 +325,10 @@ void TVelkaForm::LoadAssets(const QString &Dir)
         }
     };
     {
+        // A few helpers are enough: two large files make most of the work.
+        const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
         std::vector<std::jthread> helpers;
-        for (unsigned t = 1; t < std::max(2u, std::thread::hardware_concurrency()); ++t)
+        for (unsigned t = 1; t < workers; ++t)
             helpers.emplace_back(decode);
         decode();
     }

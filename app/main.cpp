@@ -9,9 +9,9 @@ int main(int argc, char *argv[])
 {
     Ferrow::SetCommandLine(argc, argv);
     QApplication app(argc, argv);
-    // The window's own button on the task bar shows its caption.
-    QApplication::setApplicationDisplayName(QString());
 
+    // The one main window; being a top-level window it has its own button on
+    // the task bar, which shows its caption.
     TVelkaForm form;
     // A start-up that could load no textures at all ends here, after its
     // messages, without ever showing the window.
