@@ -145,3 +145,24 @@ TEST_F(WindowTest, NoTimerRunsOnceTheBannerHasFaded)
     for (QTimer *timer : Form->findChildren<QTimer *>())
         EXPECT_FALSE(timer->isActive()) << timer->parent()->metaObject()->className();
 }
+
+TEST_F(WindowTest, ClickOnABannerOverACellHastensTheFadeThenPlaces)
+{
+    // A narrow window: the board reaches down to where the banner lies.
+    StartWindow();
+    Form->resize(400, 615);
+    ProcessPaints();
+    Form->Game->Options.PlayWithPC = false;
+    Form->ShowNotification(QStringLiteral("Calculated best move at 1. The reason: \"Start in a corner, the "
+                                          "strongest opening there is\""));
+    Form->AnimateNotification->SetEnabled(false);
+    const TRect cell6 = CellRect(Form->Game->Board[6], Form->CellWidth, Form->CellHeight);
+    const TRect banner = Form->NotificationRect;
+    ASSERT_LT(banner.Top + 2, cell6.Bottom) << "banner and cell must overlap";
+
+    Click(Form->Game->Board[6].Position.X, banner.Top + 2);
+    EXPECT_EQ(Form->NotificationLife, 255);
+    EXPECT_EQ(Form->NotificationFadeStep, 40);
+    EXPECT_EQ(Form->Game->Board[6].Content, TContent::X);
+    EXPECT_EQ(Form->DrawBox->Cursor(), TCursor::crDrag); // a cell wins over the banner
+}
