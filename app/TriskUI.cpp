@@ -434,23 +434,20 @@ void TVelkaForm::ScaleInterface()
 
 void TVelkaForm::closeEvent(QCloseEvent *event)
 {
-    if (FormCloseQuery())
-        event->accept();
-    else
-        event->ignore();
+    FormCloseQuery();
+    event->accept();
 }
 
-bool TVelkaForm::FormCloseQuery()
+void TVelkaForm::FormCloseQuery()
 {
-    // A settings file that cannot be written keeps the window open and says
-    // why, rather than losing the settings silently.
+    // Every close request writes the settings. One that cannot be written
+    // is told once and the window closes all the same: refusing would leave
+    // a player whose data folder is not writable with no way to quit.
     try {
         TransferSettings(false);
-    } catch (const std::exception &e) {
-        ShowUnexpectedError(e);
-        return false;
+    } catch (const std::exception &) {
+        MakeError(QStringLiteral("Settings error"), QStringLiteral("The app settings could not be saved."));
     }
-    return true;
 }
 
 void TVelkaForm::keyPressEvent(QKeyEvent *event)

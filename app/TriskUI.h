@@ -97,8 +97,9 @@ public:
     // --- start-up, size, close, keys ---
     void FormCreate();
     void FormResize();
-    // Writes the settings; false when that failed and the window must stay.
-    bool FormCloseQuery();
+    // Writes the settings. The window then closes, also when the file could
+    // not be written (that is reported first).
+    void FormCloseQuery();
     void FormKeyPress(QChar Key);
     void FixUITimer();
     void ScaleInterface();
