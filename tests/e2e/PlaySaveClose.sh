@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# The real program, end to end: started under an X server of its own with a
+# fresh data folder, played with real pointer clicks and a real key press,
+# then closed through an ordinary close request. Checks the saved game and
+# the settings file byte for byte.
+#
+# Usage: PlaySaveClose.sh TRISK CLOSE-REQUEST WORKING-DIR
+#   TRISK          the program
+#   CLOSE-REQUEST  the helper that sends a window WM_DELETE_WINDOW
+#   WORKING-DIR    where the program runs: it holds the textures folder "Assets"
+set -euo pipefail
+
+trisk=$1
+close_request=$2
+workdir=$3
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
+done
+[ -x "$trisk" ] || fail "no program at $trisk"
+[ -d "$workdir/Assets" ] || fail "no textures folder in $workdir"
+
+scratch=$(mktemp -d)
+xvfb_pid=""
+trisk_pid=""
+cleanup() {
+  [ -n "$trisk_pid" ] && kill "$trisk_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Runs a check every 50 ms until it holds or the seconds are up.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local tries=$((seconds * 20))
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "timed out waiting for $what"
+    sleep 0.05
+  done
+}
+
+# --- an X server on a free display; it writes the display's number when ready
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb_pid=$!
+display_ready() { grep -q '^[0-9][0-9]*$' "$scratch/display" 2>/dev/null; }
+wait_for 10 "the X server" display_ready
+export DISPLAY=":$(cat "$scratch/display")"
+
+# --- the program, in a fresh data folder, from the build folder
+data="$scratch/data"
+runtime="$scratch/runtime"
+mkdir -m 700 "$runtime"
+(
+  cd "$workdir"
+  unset QT_QPA_PLATFORM
+  HOME="$scratch" XDG_DATA_HOME="$data" XDG_RUNTIME_DIR="$runtime" exec "$trisk"
+) >"$scratch/trisk.log" 2>&1 &
+trisk_pid=$!
+
+window=""
+find_window() {
+  kill -0 "$trisk_pid" 2>/dev/null || fail "the program ended early: $(cat "$scratch/trisk.log")"
+  window=$(xdotool search --onlyvisible --name '^Velka$' 2>/dev/null | head -n 1)
+  [ -n "$window" ]
+}
+wait_for 20 "the window \"Velka\"" find_window
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" -eq 1019 ] && [ "$HEIGHT" -eq 738 ] || fail "window is ${WIDTH}x${HEIGHT}, not the designed 1019x738"
+
+# --- where the cells lie, from the window's client size: the board view
+# starts 80 pixels down and ends at the button bar (height div 14); the board
+# square keeps 100 pixels free below it and 20 at each side, and sits
+# (width - right edge) div 2 further right. A cell's centre is one sixth of
+# the side in, plus a third of the side per column or row, rounded. A third
+# of an integer never ends in exactly one half, so plain rounding to nearest
+# is the program's rounding here.
+view_top=80
+view_width=$WIDTH
+view_height=$((HEIGHT - view_top - HEIGHT / 14))
+if [ $((view_height - 100 + 20)) -gt "$view_width" ]; then
+  side=$((view_width - 40))
+else
+  side=$((view_height - 100))
+fi
+board_left=$((20 + (view_width - (20 + side)) / 2))
+third() { echo $(((2 * side * $1 + 3) / 6)); } # round(side * n / 3)
+cell_x() { echo $((board_left + side / 6 + $(third $(($1 % 3))))); }
+cell_y() { echo $((view_top + side / 6 + $(third $(($1 / 3))))); }
+
+click_cell() {
+  xdotool mousemove --window "$window" "$(cell_x "$1")" "$(cell_y "$1")" click 1
+}
+
+# --- a short game against the computer at the hard level (the defaults).
+# Its answers are forced: the centre against a corner opening, then a block
+# each time: X 0 -> O 4, X 1 -> O 2, X 6 -> O 3. X is to move.
+click_cell 0
+click_cell 1
+click_cell 6
+
+xdotool windowfocus --sync "$window"
+xdotool key s
+
+game="$data/FerrowSoftware/Trisk/game.dat"
+printf '1\r\n1\r\n2\r\n2\r\n2\r\n0\r\n1\r\n0\r\n0\r\n1\r\n' >"$scratch/expected-game"
+game_saved() { [ -f "$game" ] && cmp -s "$game" "$scratch/expected-game"; }
+if ! (wait_for 10 "game.dat" game_saved); then
+  [ -f "$game" ] && od -c "$game" >&2
+  fail "game.dat does not hold the position played"
+fi
+
+# --- close request: the settings are written and the program ends by itself
+"$close_request" "$window" || fail "could not send the close request"
+closed() { ! kill -0 "$trisk_pid" 2>/dev/null; }
+wait_for 10 "the program to end after the close request" closed
+status=0
+wait "$trisk_pid" || status=$?
+trisk_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$scratch/trisk.log")"
+
+printf '%s\r\n' '[Application]' 'Fullscreen=0' '[Options]' 'Enable Animations=1' 'Enable Sound Effects=1' \
+  'Textures Folder=.\Assets' 'Play with PC=1' 'Enable hints=1' 'Show calculations=0' 'Difficulty=3' \
+  >"$scratch/expected-settings"
+settings="$data/FerrowSoftware/Trisk/settings.ini"
+[ -f "$settings" ] || fail "no settings.ini after closing"
+if ! cmp -s "$settings" "$scratch/expected-settings"; then
+  od -c "$settings" >&2
+  fail "settings.ini differs from the first-run file"
+fi
+
+# Nothing else is left in the data folder (no temporary files).
+leftover=$(ls -A "$data/FerrowSoftware/Trisk" | sort | tr '\n' ' ')
+[ "$leftover" = "game.dat settings.ini " ] || fail "data folder holds: $leftover"
+
+echo "PASS: played, saved and closed; game.dat and settings.ini as expected"
