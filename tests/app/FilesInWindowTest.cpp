@@ -16,7 +16,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+
+// Readable failure messages for the dialog texts.
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -144,11 +151,11 @@ TEST_F(FilesInWindowTest, EveryCloseRequestWritesTheSettingsOrSaysSoAndClosesAny
 
         EXPECT_FALSE(Form->isVisible());
         EXPECT_EQ(Modals->Texts, c.AtStart + c.AtClose);
-        for (const QString &title : Modals->Titles)
-            EXPECT_EQ(title, SettingsError);
+        EXPECT_EQ(Modals->Titles, QStringList(Modals->Texts.size(), SettingsError));
         EXPECT_EQ(fs::exists(SettingsFile()), c.FileWritten);
-        if (c.FileWritten)
+        if (c.FileWritten) {
             EXPECT_NE(ReadBytes(SettingsFile()).find("Difficulty=1\r\n"), std::string::npos);
+        }
         Form.reset();
     }
 }

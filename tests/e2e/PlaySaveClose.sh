@@ -10,9 +10,10 @@
 #   WORKING-DIR    where the program runs: it holds the textures folder "Assets"
 set -euo pipefail
 
-trisk=$1
-close_request=$2
-workdir=$3
+[ $# -eq 3 ] || { echo "usage: $0 TRISK CLOSE-REQUEST WORKING-DIR" >&2; exit 2; }
+trisk=$(realpath "$1")
+close_request=$(realpath "$2")
+workdir=$(realpath "$3")
 
 fail() {
   echo "FAIL: $*" >&2
@@ -35,6 +36,7 @@ cleanup() {
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 # Runs a check every 50 ms until it holds or the seconds are up.
 wait_for() {
@@ -108,7 +110,7 @@ click_cell 0
 click_cell 1
 click_cell 6
 
-xdotool windowfocus --sync "$window"
+timeout 10 xdotool windowfocus --sync "$window" || fail "could not give the window the keyboard focus"
 xdotool key s
 
 game="$data/FerrowSoftware/Trisk/game.dat"
