@@ -161,7 +161,7 @@ TEST_F(FilesInWindowTest, EveryCloseRequestWritesTheSettingsOrSaysSoAndClosesAny
 }
 
 // The save key on a data folder that fails: the player is told, the game is
-// untouched and goes on, and a later save to a sound folder works.
+// untouched and goes on, and a later save to a working folder succeeds.
 TEST_F(FilesInWindowTest, SaveKeyOnAFailingDataFolderReportsAndTheGameGoesOn)
 {
     struct Case {
