@@ -1,11 +1,13 @@
 #include "app/Controls.h"
 
+#include "platform/Fonts.h"
+#include "platform/QtColor.h"
+
 #include <QDragEnterEvent>
+#include <QFontMetrics>
 #include <QDragMoveEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
 
 TMouseButton ToMouseButton(Qt::MouseButton button)
 {
@@ -15,6 +17,8 @@ TMouseButton ToMouseButton(Qt::MouseButton button)
     default: return TMouseButton::mbLeft;
     }
 }
+
+namespace {
 
 Qt::CursorShape ToShape(TCursor cursor)
 {
@@ -130,4 +134,86 @@ void TTimer::SetEnabled(bool enabled)
         FTimer.start();
     else
         FTimer.stop();
+}
+
+TLabel::TLabel(QWidget *parent) : QWidget(parent)
+{
+    Font.OnChange = [this] {
+        FitWidth();
+        update();
+    };
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void TLabel::SetCaption(const QString &Value)
+{
+    if (FCaption == Value)
+        return;
+    FCaption = Value;
+    FitWidth();
+    update();
+}
+
+void TLabel::FitWidth()
+{
+    if (!AutoSize)
+        return;
+    const TResolvedFont resolved = ResolveFont(Font, FCaption);
+    resize(QFontMetrics(resolved.Font).horizontalAdvance(resolved.Text), height());
+}
+
+void TLabel::paintEvent(QPaintEvent *)
+{
+    if (FCaption.isEmpty())
+        return;
+    QPainter painter(this);
+    const TResolvedFont resolved = ResolveFont(Font, FCaption);
+    painter.setFont(resolved.Font);
+    painter.setPen(ToQColor(Font.Color()));
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, resolved.Text);
+}
+
+void TLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (OnMouseDown) {
+        const QPoint p = event->position().toPoint();
+        OnMouseDown(ToMouseButton(event->button()), event->modifiers(), p.x(), p.y());
+    }
+}
+
+TImage::TImage(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+TImage::~TImage() = default;
+
+void TImage::SetPicture(std::unique_ptr<TGraphic> Value)
+{
+    FPicture = std::move(Value);
+    update();
+}
+
+void TImage::SetStretch(bool Value)
+{
+    if (FStretch == Value)
+        return;
+    FStretch = Value;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (!FPicture || FPicture->Empty())
+        return;
+    QPainter painter(this);
+    TCanvas canvas;
+    canvas.Attach(&painter);
+    if (FStretch)
+        canvas.StretchDraw(TRect(0, 0, width(), height()), *FPicture);
+    else
+        canvas.Draw(0, 0, *FPicture);
+    canvas.Detach();
 }

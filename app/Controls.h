@@ -1,17 +1,22 @@
 #pragma once
-// The two plain building blocks the main window is made of besides the
-// maker's controls: a paint box (a transparent child that leaves drawing and
-// pointer handling to its owner) and a message-loop timer.
+// The plain building blocks the main window is made of besides the maker's
+// controls: a paint box (a transparent child that leaves drawing and pointer
+// handling to its owner), a message-loop timer, a label and a picture.
+
+#include "platform/Canvas.h"
+#include "platform/Picture.h"
 
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QPainter;
 
 // Mouse buttons as the handlers see them.
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+TMouseButton ToMouseButton(Qt::MouseButton button);
 
 // Standard cursor identifiers of the windowing platform.
 enum class TCursor { crDefault = 0, crDrag = -12, crHandPoint = -21 };
@@ -61,4 +66,49 @@ public:
 
 private:
     QTimer FTimer;
+};
+
+// A one-line caption drawn in its own font over whatever lies beneath it.
+// It takes no focus and leaves the pointer's presses to its owner.
+class TLabel : public QWidget {
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    QString Caption() const { return FCaption; }
+    void SetCaption(const QString &Value);
+    // Changing the font repaints and, with AutoSize, refits the width.
+    TFont Font;
+    // The label is as wide as its caption.
+    bool AutoSize = true;
+
+    std::function<void(TMouseButton, Qt::KeyboardModifiers, int X, int Y)> OnMouseDown;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void FitWidth();
+    QString FCaption;
+};
+
+// A picture drawn into the control's whole area (the picture's alpha blends
+// over what lies beneath), or at its own size at the top left.
+class TImage : public QWidget {
+public:
+    explicit TImage(QWidget *parent = nullptr);
+    ~TImage() override;
+
+    // Takes the picture over and repaints.
+    void SetPicture(std::unique_ptr<TGraphic> Value);
+    const TGraphic *Picture() const { return FPicture.get(); }
+    bool Stretch() const { return FStretch; }
+    void SetStretch(bool Value);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::unique_ptr<TGraphic> FPicture;
+    bool FStretch = false;
 };

@@ -61,8 +61,6 @@ namespace {
 constexpr int DesignClientWidth = 1019;
 constexpr int DesignClientHeight = 738;
 constexpr int MinimumSize = 300;
-constexpr int Translucency = 235;
-constexpr int TitleStripHeight = 31;
 constexpr int DrawBoxTopMargin = 80;
 constexpr int ButtonBoxRightMargin = 40;
 
@@ -149,9 +147,6 @@ TVelkaForm::~TVelkaForm()
 void TVelkaForm::CreateParts()
 {
     setWindowTitle(QStringLiteral("Velka"));
-    // No system caption: the window draws its own title strip.
-    setWindowFlag(Qt::FramelessWindowHint);
-    setWindowOpacity(Translucency / 255.0);
     setMinimumSize(MinimumSize, MinimumSize);
     resize(DesignClientWidth, DesignClientHeight);
     // The window itself takes the keys: none of its parts takes the focus.
@@ -201,28 +196,10 @@ void TVelkaForm::CreateParts()
         ButtonBoxMouseUp(b, s, x, y);
     };
 
-    // The title strip: a black panel whose paint box shows the background
-    // under it, darkened.
-    MenuBar = new Ferrow::CPanel(this);
-    MenuBar->SetColor(clBlack);
-    MenuBar->SetBevelInner(Ferrow::TBevelCut::bvNone);
-    MenuBar->SetBevelOuter(Ferrow::TBevelCut::bvNone);
-    MenuBar->SetCaption(QString());
-    MenuBar->SetParentBackground(false);
-    TopMenuDraw = new TPaintBox(MenuBar);
-    TopMenuDraw->OnPaint = [this](QPainter &p) {
-        TCanvas canvas;
-        canvas.Attach(&p);
-        TopMenuDrawPaint(canvas);
-        canvas.Detach();
-    };
-    TopMenuDraw->OnMouseDown = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-        MoveOnDown(b, s, x, y);
-    };
+    CreateTitleStrip();
 
     for (QWidget *part : {static_cast<QWidget *>(Background), static_cast<QWidget *>(DrawBox),
-                          static_cast<QWidget *>(ButtonBox), static_cast<QWidget *>(MenuBar),
-                          static_cast<QWidget *>(TopMenuDraw)})
+                          static_cast<QWidget *>(ButtonBox)})
         part->setFocusPolicy(Qt::NoFocus);
 
     FixUI = new TTimer(1, true, this);
@@ -248,8 +225,7 @@ void TVelkaForm::PlaceParts()
     Background->setGeometry(0, 0, w, h);
     ButtonBox->setGeometry(0, h - barHeight, std::max(0, w - ButtonBoxRightMargin), barHeight);
     DrawBox->setGeometry(0, DrawBoxTopMargin, w, std::max(0, h - DrawBoxTopMargin - barHeight));
-    MenuBar->setGeometry(0, 0, w, TitleStripHeight);
-    TopMenuDraw->setGeometry(0, 0, w, TitleStripHeight);
+    PlaceTitleStrip();
 }
 
 void TVelkaForm::FormCreate()
@@ -482,13 +458,6 @@ void TVelkaForm::FormKeyPress(QChar Key)
     default:
         break;
     }
-}
-
-void TVelkaForm::FixUITimer()
-{
-    MenuBar->repaint();
-    TopMenuDraw->repaint();
-    FixUI->SetEnabled(false);
 }
 
 void TVelkaForm::TransferSettings(bool Load)
@@ -903,42 +872,3 @@ void TVelkaForm::ClearHighlightTimer()
     RedrawAll();
     ClearHighlight->SetEnabled(false);
 }
-
-// ---------------------------------------------------------------------------
-// Title strip and window modes (drawn and wired by the title strip's unit)
-
-void TVelkaForm::TopMenuDrawPaint(TCanvas &Canvas)
-{
-    // The background's pixels under the strip, then darkened.
-    const TRect r = Canvas.ClipRect();
-    if (Background->Cached() != nullptr)
-        Canvas.CopyRect(r, Background->CachedCanvas(), r);
-    Ferrow::FillRectRGBA(Canvas, r, clBlack, 200);
-}
-
-void TVelkaForm::ToggleFullscreen()
-{
-    if (Fullscreen) {
-        setWindowFlag(Qt::FramelessWindowHint);
-        setGeometry(WindowedBounds.Left, WindowedBounds.Top, WindowedBounds.Width(), WindowedBounds.Height());
-    } else {
-        WindowedBounds = Bounds(x(), y(), width(), height());
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        const QSize size = screen ? screen->size() : QSize(width(), height());
-        setGeometry(0, 0, size.width(), size.height());
-    }
-    Fullscreen = !Fullscreen;
-    setWindowOpacity(Fullscreen ? 1.0 : Translucency / 255.0);
-    MenuBar->setVisible(!Fullscreen);
-    FixUI->SetEnabled(true);
-}
-
-void TVelkaForm::MoveOnDown(TMouseButton, Qt::KeyboardModifiers, int, int) {}
-void TVelkaForm::BackgroundMouseMove(Qt::KeyboardModifiers, int, int) {}
-void TVelkaForm::CPanel1Click() {}
-void TVelkaForm::CPanel4Click() {}
-void TVelkaForm::CPanel5Click() {}
-void TVelkaForm::CPanel1MouseDown() {}
-void TVelkaForm::CPanel1MouseUp() {}
-void TVelkaForm::CPanel1MouseEnter() {}
-void TVelkaForm::CPanel1MouseLeave() {}

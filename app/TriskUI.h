@@ -16,6 +16,7 @@
 #include "platform/Graphics.h"
 #include "platform/PngImage.h"
 #include "platform/SystemTypes.h"
+#include "platform/WindowFrame.h"
 
 #include <QImage>
 #include <QString>
@@ -138,17 +139,19 @@ public:
     void ShowHighlight(int32_t Cell);
     void ClearHighlightTimer();
 
-    // --- title strip and window modes ---
+    // --- title strip and window modes (app/TitleBar.cpp) ---
     void TopMenuDrawPaint(TCanvas &Canvas);
-    void MoveOnDown(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    // Sender: the strip's empty part or the name.
+    void MoveOnDown(QWidget &Sender, TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void BackgroundMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
     void CPanel1Click();
     void CPanel4Click();
     void CPanel5Click();
-    void CPanel1MouseDown();
-    void CPanel1MouseUp();
-    void CPanel1MouseEnter();
-    void CPanel1MouseLeave();
+    // Shared by the three buttons of the strip; Sender is the button.
+    void CPanel1MouseDown(Ferrow::CPanel &Sender);
+    void CPanel1MouseUp(Ferrow::CPanel &Sender);
+    void CPanel1MouseEnter(Ferrow::CPanel &Sender);
+    void CPanel1MouseLeave(Ferrow::CPanel &Sender);
 
     // Switches between windowed and full-screen mode.
     void ToggleFullscreen();
@@ -159,6 +162,14 @@ public:
     TPaintBox *ButtonBox = nullptr;
     Ferrow::CPanel *MenuBar = nullptr;
     TPaintBox *TopMenuDraw = nullptr;
+    TImage *Image1 = nullptr;
+    Ferrow::CPanel *CPanel3 = nullptr;
+    TLabel *Label1 = nullptr;
+    Ferrow::CPanel *CPanel5 = nullptr; // full screen / back to window
+    Ferrow::CPanel *CPanel4 = nullptr; // minimise
+    Ferrow::CPanel *CPanel1 = nullptr; // close
+    // The sizable frame of windowed mode: edges and corners that resize.
+    std::unique_ptr<TSizeFrame> Frame;
     TTimer *FixUI = nullptr;
     TTimer *AnimateNotification = nullptr;
     TTimer *MenuAnim = nullptr;
@@ -214,6 +225,8 @@ protected:
 private:
     void CreateParts();
     void PlaceParts();
+    void CreateTitleStrip();
+    void PlaceTitleStrip();
     QString NativeTexturePath(const QString &fileName) const;
     void ShowUnexpectedError(const std::exception &error);
 

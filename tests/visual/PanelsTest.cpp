@@ -251,3 +251,32 @@ TEST_F(PanelTest, MouseEventsReachTheCallbacks)
     };
     EXPECT_EQ(log, expected);
 }
+
+TEST_F(PanelTest, AccentPanelFollowsANewSystemAccentOnlyOnceTheCacheHasExpired)
+{
+    constexpr TDateTime Second = 1.0 / 86400;
+    TDateTime now = 46000.5;
+    struct ClockScope {
+        TAccentClock previous;
+        ~ClockScope() { SetAccentClock(previous); }
+    } clock{SetAccentClock([&] { return now; })};
+
+    CPanel accent;
+    accent.SetUseAccentColor(CAccentColor::acAccent);
+    CPanel own;
+    own.SetColor(Rgb(7, 8, 9));
+    ASSERT_EQ(accent.Color(), 0x3050A0);
+
+    FStore->Set(TRegistryRoot::CurrentUser, "Software\\Microsoft\\Windows\\DWM\\", "AccentColor", int32_t(0xFF203040));
+    const struct {
+        int seconds;
+        TColor expected;
+    } steps[] = {{20, 0x3050A0}, {30, 0x3050A0}, {31, 0x203040}};
+    for (const auto &step : steps) {
+        now = 46000.5 + step.seconds * Second;
+        accent.Invalidate();
+        own.Invalidate();
+        EXPECT_EQ(accent.Color(), step.expected) << step.seconds << " s";
+        EXPECT_EQ(own.Color(), Rgb(7, 8, 9)) << step.seconds << " s";
+    }
+}
