@@ -9,7 +9,7 @@ PACKAGES=(
   libqt6svg6 qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont fontconfig
-  xvfb xdotool imagemagick x11-utils xcompmgr libx11-dev
+  xvfb xdotool imagemagick x11-utils xcompmgr
   pulseaudio
 )
 

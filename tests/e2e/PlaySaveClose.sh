@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
 # The real program, end to end: started under an X server of its own with a
 # fresh data folder, played with real pointer clicks and a real key press,
-# then closed through an ordinary close request. Checks the saved game and
+# then closed with the title strip's close button. Checks the saved game and
 # the settings file byte for byte.
 #
-# Usage: PlaySaveClose.sh TRISK CLOSE-REQUEST WORKING-DIR
+# Usage: PlaySaveClose.sh TRISK WORKING-DIR
 #   TRISK          the program
-#   CLOSE-REQUEST  the helper that sends a window WM_DELETE_WINDOW
 #   WORKING-DIR    where the program runs: it holds the textures folder "Assets"
 set -euo pipefail
 
-[ $# -eq 3 ] || { echo "usage: $0 TRISK CLOSE-REQUEST WORKING-DIR" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: $0 TRISK WORKING-DIR" >&2; exit 2; }
 trisk=$(realpath "$1")
-close_request=$(realpath "$2")
-workdir=$(realpath "$3")
+workdir=$(realpath "$2")
 
 fail() {
   echo "FAIL: $*" >&2
@@ -121,8 +119,10 @@ if ! (wait_for 10 "game.dat" game_saved); then
   fail "game.dat does not hold the position played"
 fi
 
-# --- close request: the settings are written and the program ends by itself
-"$close_request" "$window" || fail "could not send the close request"
+# --- the close button, the rightmost 57 x 31 of the title strip (its top few
+# pixels belong to the resize border): the settings are written and the
+# program ends by itself
+xdotool mousemove --window "$window" $((WIDTH - 28)) 18 click 1
 closed() { ! kill -0 "$trisk_pid" 2>/dev/null; }
 wait_for 10 "the program to end after the close request" closed
 status=0
