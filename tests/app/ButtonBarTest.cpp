@@ -260,7 +260,6 @@ TEST_F(ButtonBarTest, WithoutAnimationsTheMenuSwapsInOneStep)
 
 TEST_F(ButtonBarTest, EveryButtonActsOnReleaseAlsoWhileHidden)
 {
-    Modals = std::make_unique<TModalAnswerer>([](const QString &) { return 1; });
     struct Case {
         const char *name;
         int button;
