@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,4 +62,44 @@ int ShowEndGameStandIn(QWidget *owner, const QString &title)
     AddResultButton(dialog, *row, QStringLiteral("Close"), ResultClose);
     layout->addLayout(row);
     return dialog.exec();
+}
+
+namespace {
+
+// A caption, a bold heading, a few lines of text and one closing button.
+int ShowPlainStandIn(QWidget *owner, const QString &caption, const QString &heading, const QStringList &lines,
+                     const QString &closeCaption)
+{
+    QDialog dialog(owner);
+    dialog.setWindowTitle(caption);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *title = new QLabel(heading, &dialog);
+    title->setObjectName(QStringLiteral("Title"));
+    QFont big = title->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() * 2);
+    title->setFont(big);
+    layout->addWidget(title);
+    for (const QString &line : lines)
+        layout->addWidget(new QLabel(line, &dialog));
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    AddResultButton(dialog, *row, closeCaption, ResultOk)->setDefault(true);
+    layout->addLayout(row);
+    return dialog.exec();
+}
+
+} // namespace
+
+int ShowSettingsStandIn(QWidget *owner)
+{
+    return ShowPlainStandIn(owner, QStringLiteral("Settings"), QStringLiteral("Settings"), {},
+                            QStringLiteral("Close"));
+}
+
+int ShowCreditsStandIn(QWidget *owner)
+{
+    return ShowPlainStandIn(owner, QStringLiteral("Credits"), QStringLiteral("About Trisk"),
+                            {QStringLiteral("Sources"), QStringLiteral("Background: Google Images")},
+                            QStringLiteral("Închide"));
 }

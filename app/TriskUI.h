@@ -128,6 +128,10 @@ public:
     void ButtonBoxMouseDown(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void ButtonBoxMouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void MenuAnimTimer();
+    // The settings and credits dialogs, shown modally; "close_menu.wav" once
+    // they have closed.
+    void OpenSettings();
+    void OpenCredits();
 
     // --- notification banner ---
     void RenderNotification();

@@ -1,6 +1,7 @@
 // The board view's costs: rebuilding the cached board picture, one paint of
 // the view, and a pointer move that stays inside one cell (which must cost
-// next to nothing). Run with the generated textures folder of the build.
+// next to nothing); and one paint of the button bar, which the menu animation
+// repeats every 5 ms. Run with the generated textures folder of the build.
 
 #include "app/TriskUI.h"
 #include "platform/Canvas.h"
@@ -70,11 +71,32 @@ void PointerMoveInsideACell(benchmark::State &state)
     }
 }
 
+// The bar half-way through the menu animation, one button hovered: eight
+// pictures scaled with opacity, the "less" picture and the hover tint.
+void ButtonBarPaint(benchmark::State &state)
+{
+    TVelkaForm &form = Window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    form.MenuProgress = 50;
+    form.HoveredButton = 0;
+    QImage target(form.ButtonBox->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        TCanvas canvas;
+        canvas.Attach(&painter);
+        form.ButtonBoxPaint(canvas);
+        canvas.Detach();
+    }
+    form.HoveredButton = -1;
+    form.MenuProgress = 100;
+    state.counters["button"] = form.ButtonRects[0].Height();
+}
+
 } // namespace
 
 BENCHMARK(BoardPictureRebuild)->Args({1019, 738})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BoardViewPaint)->Args({1019, 738})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(PointerMoveInsideACell)->Unit(benchmark::kNanosecond);
+BENCHMARK(ButtonBarPaint)->Args({1019, 738})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

@@ -1,0 +1,193 @@
+// The button bar along the bottom of the main window: eight picture buttons,
+// of which the first folds the other seven away below the bar and brings them
+// back, one after another.
+
+#include "app/ButtonBar.h"
+
+#include "app/SimpleDialogs.h"
+#include "app/TriskUI.h"
+#include "pack/GDI.h"
+#include "platform/Arith.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int ButtonCount = 8;
+// Progress units over which one button sinks or rises.
+constexpr int SinkWindow = 14;
+// The gap below the bar a sunk button ends in, so nothing of it shows.
+constexpr int SinkBeyond = 5;
+constexpr int MenuAnimStepSize = 5;
+constexpr int PressShrink = 3;
+constexpr TColor HoverColor = RGB(127, 255, 212); // aquamarine
+constexpr uint8_t HoverAlpha = 75;
+
+} // namespace
+
+int32_t ButtonSinkOffset(int Index, int MenuProgress, int32_t Height)
+{
+    if (Index < 1)
+        return 0;
+    const int a = std::max(0, MenuProgress - SinkWindow * (7 - Index));
+    const double f = std::min(1.0, a / static_cast<double>(SinkWindow));
+    return static_cast<int32_t>(Round(f * (Height + SinkBeyond)));
+}
+
+uint8_t MenuLessOpacity(int MenuProgress)
+{
+    const int hidden = static_cast<int>(Round(MenuProgress / 100.0 * 255));
+    return static_cast<uint8_t>(255 - hidden);
+}
+
+uint8_t NextDifficulty(uint8_t Difficulty)
+{
+    // Unsigned 8-bit: a hand-edited 255 wraps to 0 on its own.
+    return Difficulty == 3 ? uint8_t{0} : static_cast<uint8_t>(Difficulty + 1);
+}
+
+QString DifficultyName(uint8_t Difficulty)
+{
+    switch (Difficulty) {
+    case 0: return QStringLiteral("Too Easy");
+    case 1: return QStringLiteral("Easy");
+    case 2: return QStringLiteral("Beginner");
+    case 3: return QStringLiteral("Hard");
+    default: return QString();
+    }
+}
+
+void TVelkaForm::ButtonBoxPaint(TCanvas &Canvas)
+{
+    if (ButtonRects.empty())
+        return;
+    const TTextureSet &t = Textures;
+    const TPlayerOptions &options = Game->Options;
+    const std::array<const TTexture *, 4> ai{t.ButtonAI0.get(), t.ButtonAI1.get(), t.ButtonAI2.get(),
+                                             t.ButtonAI3.get()};
+    const std::array<const TTexture *, ButtonCount> pictures{
+        t.ButtonMore.get(),
+        t.ButtonReload.get(),
+        t.ButtonSettings.get(),
+        t.ButtonAbout.get(),
+        options.PlayWithPC ? t.ButtonRobot.get() : t.ButtonHuman.get(),
+        t.ButtonHint.get(),
+        t.ButtonAuto.get(),
+        options.Difficulty < ai.size() ? ai[options.Difficulty] : nullptr, // no picture past "Hard"
+    };
+    for (int i = 0; i < ButtonCount; ++i) {
+        TRect r = ButtonRects[static_cast<std::size_t>(i)];
+        if (ButtonPressed && i == HoveredButton)
+            r.Inflate(-PressShrink, -PressShrink);
+        r.Offset(0, ButtonSinkOffset(i, MenuProgress, r.Height()));
+        Ferrow::StretchDrawAlpha(Canvas, r, pictures[static_cast<std::size_t>(i)], 255);
+        if (i == 0)
+            Ferrow::StretchDrawAlpha(Canvas, r, t.ButtonLess.get(), MenuLessOpacity(MenuProgress));
+        if (i == HoveredButton)
+            Ferrow::FillRectRGBA(Canvas, r, HoverColor, HoverAlpha);
+    }
+}
+
+void TVelkaForm::ButtonBoxMouseMove(Qt::KeyboardModifiers, int X, int Y)
+{
+    const int oldHovered = HoveredButton;
+    HoveredButton = -1;
+    // The resting squares answer whatever the menu shows, so a hidden button
+    // is still found where it would stand.
+    for (std::size_t j = 0; j < ButtonRects.size(); ++j) {
+        if (ButtonRects[j].Contains(TPoint(X, Y))) {
+            HoveredButton = static_cast<int>(j);
+            break;
+        }
+    }
+    ButtonBox->SetCursor(HoveredButton != -1 ? TCursor::crHandPoint : TCursor::crDefault);
+    // While the menu moves its timer repaints the bar anyway.
+    if (HoveredButton != oldHovered && !MenuAnim->Enabled())
+        ButtonBox->update();
+}
+
+void TVelkaForm::ButtonBoxMouseDown(TMouseButton, Qt::KeyboardModifiers, int, int)
+{
+    if (HoveredButton != -1 && !ButtonPressed) {
+        ButtonPressed = true;
+        ButtonBox->update();
+    }
+}
+
+void TVelkaForm::ButtonBoxMouseUp(TMouseButton, Qt::KeyboardModifiers, int, int)
+{
+    if (ButtonPressed) {
+        ButtonPressed = false;
+        ButtonBox->update();
+    }
+    PlaySoundEffect(QStringLiteral("interact.wav"));
+
+    // The button is the one the last pointer move found: the bar keeps the
+    // pointer while a button is held, so a release away from the pressed
+    // button acts on wherever the pointer went, or on nothing.
+    TPlayerOptions &options = Game->Options;
+    switch (HoveredButton) {
+    case 0:
+        MenuExpanded = !MenuExpanded;
+        ButtonBox->update();
+        MenuAnimStep = MenuExpanded ? -MenuAnimStepSize : MenuAnimStepSize;
+        if (EnableAnimations) {
+            // A running animation just turns round.
+            MenuAnim->SetEnabled(true);
+        } else {
+            MenuProgress = MenuProgress == 0 ? 100 : 0;
+            ButtonBox->repaint();
+        }
+        break;
+    case 1:
+        Game->NewGame();
+        break;
+    case 2:
+        OpenSettings();
+        break;
+    case 3:
+        OpenCredits();
+        break;
+    case 4:
+        options.PlayWithPC = !options.PlayWithPC;
+        ButtonBox->repaint();
+        break;
+    case 5:
+        GiveHint();
+        break;
+    case 6:
+        Game->ComputerMove();
+        RedrawAll();
+        break;
+    case 7:
+        options.Difficulty = NextDifficulty(options.Difficulty);
+        ShowNotification(QStringLiteral("Set difficulty to ") + DifficultyName(options.Difficulty));
+        ButtonBox->repaint();
+        break;
+    default:
+        break; // between the buttons: only the sound
+    }
+}
+
+void TVelkaForm::MenuAnimTimer()
+{
+    MenuProgress = std::clamp(MenuProgress + MenuAnimStep, 0, 100);
+    if (MenuProgress == 0 || MenuProgress == 100)
+        MenuAnim->SetEnabled(false);
+    ButtonBox->update();
+}
+
+// The dialogs are made afresh for each opening and gone once they close,
+// whichever way that happens.
+void TVelkaForm::OpenSettings()
+{
+    ShowSettingsStandIn(this);
+    PlaySoundEffect(QStringLiteral("close_menu.wav"));
+}
+
+void TVelkaForm::OpenCredits()
+{
+    ShowCreditsStandIn(this);
+    PlaySoundEffect(QStringLiteral("close_menu.wav"));
+}

@@ -1,0 +1,430 @@
+// The button bar: where each button stands as the menu folds, what the bar
+// shows, how presses and releases become actions, and the difficulty step.
+
+#include "WindowFixture.h"
+
+#include "app/ButtonBar.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace {
+
+// Each button picture gets a colour of its own, so the bar's pixels tell
+// which picture lies where. The background keeps the fixture's colour.
+const QRgb BackgroundColour = qRgb(10, 20, 30);
+const std::map<QString, QRgb> ButtonColours{
+    {QStringLiteral("button_more.png"), qRgb(200, 0, 0)},
+    {QStringLiteral("button_less.png"), qRgb(0, 0, 200)},
+    {QStringLiteral("button_reload.png"), qRgb(0, 200, 0)},
+    {QStringLiteral("button_settings.png"), qRgb(200, 200, 0)},
+    {QStringLiteral("button_about.png"), qRgb(0, 200, 200)},
+    {QStringLiteral("button_robot.png"), qRgb(200, 0, 200)},
+    {QStringLiteral("button_human.png"), qRgb(100, 100, 100)},
+    {QStringLiteral("button_hint.png"), qRgb(250, 150, 50)},
+    {QStringLiteral("button_auto.png"), qRgb(50, 150, 250)},
+    {QStringLiteral("button_ai0.png"), qRgb(240, 240, 240)},
+    {QStringLiteral("button_ai1.png"), qRgb(120, 60, 0)},
+    {QStringLiteral("button_ai2.png"), qRgb(0, 60, 120)},
+    {QStringLiteral("button_ai3.png"), qRgb(60, 120, 0)},
+};
+
+QRgb Colour(const char *file)
+{
+    return ButtonColours.at(QString::fromLatin1(file));
+}
+
+bool Near(QRgb a, QRgb b, int tolerance = 2)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+class ButtonBarTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        for (const auto &[file, colour] : ButtonColours) {
+            QImage picture(16, 16, QImage::Format_ARGB32);
+            picture.fill(colour);
+            ASSERT_TRUE(picture.save(Scratch.filePath(QStringLiteral("Assets/") + file)));
+        }
+        StartWindow();
+        Form->Game->Options.PlayWithPC = false;
+        Sounds->Started.clear();
+    }
+
+    // The bar as the window shows it, background included, in bar coordinates.
+    QImage Bar() const
+    {
+        return Form->grab(Form->ButtonBox->geometry()).toImage();
+    }
+    QRgb BarPixel(int x, int y) const { return QColor(Bar().pixel(x, y)).rgb(); }
+    QRgb ButtonCentre(int button) const
+    {
+        const TRect r = Form->ButtonRects[static_cast<std::size_t>(button)];
+        return BarPixel((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+    TPoint Centre(int button) const
+    {
+        const TRect r = Form->ButtonRects[static_cast<std::size_t>(button)];
+        return TPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+
+    // Pointer events as the window system delivers them: through the
+    // top-level window, which hands a held button's moves to the widget that
+    // was pressed, wherever the pointer goes. Coordinates are the bar's.
+    void WindowMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, TPoint onBar)
+    {
+        const QPointF p = Form->ButtonBox->mapTo(Form.get(), QPointF(onBar.X, onBar.Y));
+        QMouseEvent event(type, p, p, Form->mapToGlobal(p), button, held, Qt::NoModifier);
+        QApplication::sendEvent(Form->windowHandle(), &event);
+    }
+    void MoveOnBar(TPoint p, Qt::MouseButtons held = Qt::NoButton)
+    {
+        WindowMouse(QEvent::MouseMove, Qt::NoButton, held, p);
+    }
+    void PressOnBar(TPoint p) { WindowMouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, p); }
+    void ReleaseOnBar(TPoint p) { WindowMouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p); }
+    void ClickButton(int button)
+    {
+        MoveOnBar(Centre(button));
+        PressOnBar(Centre(button));
+        ReleaseOnBar(Centre(button));
+    }
+};
+
+} // namespace
+
+TEST(ButtonBarArithmetic, EachButtonSinksThroughItsOwnFourteenUnits)
+{
+    struct Case {
+        int button, progress, height, offset;
+    };
+    const Case cases[] = {
+        // Button 7 moves over 0..14, 47 pixels for a 42-pixel square.
+        {7, 0, 42, 0},
+        {7, 7, 42, 24}, // 23.5 rounds to the even 24
+        {7, 13, 42, 44},
+        {7, 14, 42, 47},
+        {7, 100, 42, 47},
+        {6, 14, 42, 0},
+        {6, 21, 42, 24},
+        {6, 28, 42, 47},
+        {4, 49, 42, 24},
+        // Button 1 moves over 84..98 and is the last to leave.
+        {1, 83, 42, 0},
+        {1, 84, 42, 0},
+        {1, 91, 42, 24},
+        {1, 98, 42, 47},
+        {1, 100, 42, 47},
+        // Halves go to the even neighbour: 24.5 -> 24.
+        {7, 7, 44, 24},
+        // A pressed square (3 pixels smaller on each side) travels less.
+        {7, 14, 36, 41},
+        // The menu button never moves.
+        {0, 0, 42, 0},
+        {0, 100, 42, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ButtonSinkOffset(c.button, c.progress, c.height), c.offset)
+            << "button " << c.button << " at " << c.progress << ", height " << c.height;
+
+    struct Opacity {
+        int progress;
+        int opacity;
+    };
+    for (Opacity c : {Opacity{100, 0}, Opacity{0, 255}, Opacity{50, 127}, Opacity{10, 229}, Opacity{90, 25}})
+        EXPECT_EQ(MenuLessOpacity(c.progress), c.opacity) << "progress " << c.progress;
+}
+
+TEST_F(ButtonBarTest, ButtonsStandWhereTheMenuProgressPutsThem)
+{
+    const int barHeight = Form->ButtonBox->height();
+    for (int progress : {100, 91, 50, 7, 0}) {
+        SCOPED_TRACE(progress);
+        Form->MenuProgress = progress;
+        const QImage bar = Bar();
+        const QRgb pictures[] = {0,
+                                 Colour("button_reload.png"),
+                                 Colour("button_settings.png"),
+                                 Colour("button_about.png"),
+                                 Colour("button_human.png"),
+                                 Colour("button_hint.png"),
+                                 Colour("button_auto.png"),
+                                 Colour("button_ai3.png")};
+        for (int i = 1; i < 8; ++i) {
+            const TRect r = Form->ButtonRects[static_cast<std::size_t>(i)];
+            const int x = (r.Left + r.Right) / 2;
+            const int top = r.Top + ButtonSinkOffset(i, progress, r.Height());
+            if (top + 2 < barHeight) {
+                EXPECT_EQ(QColor(bar.pixel(x, top + 2)).rgb(), pictures[i]) << "button " << i;
+            }
+            // Above the moved square the window's background shows.
+            EXPECT_EQ(QColor(bar.pixel(x, top - 2)).rgb(), BackgroundColour) << "button " << i;
+        }
+    }
+}
+
+TEST_F(ButtonBarTest, MenuButtonShowsMoreClosedAndLessOpen)
+{
+    struct Case {
+        int progress;
+        QRgb centre;
+    };
+    // Half-way the "less" picture lies over "more" at opacity 127.
+    const QRgb halfWay = qRgb((200 * 128 + 127) / 255, 0, (200 * 127 + 127) / 255);
+    for (Case c : {Case{100, Colour("button_more.png")}, Case{0, Colour("button_less.png")}, Case{50, halfWay}}) {
+        SCOPED_TRACE(c.progress);
+        Form->MenuProgress = c.progress;
+        EXPECT_TRUE(Near(ButtonCentre(0), c.centre)) << std::hex << ButtonCentre(0);
+    }
+}
+
+TEST_F(ButtonBarTest, HoverTintsAndPressShrinksTheButton)
+{
+    const TRect r = Form->ButtonRects[0];
+    const QRgb more = Colour("button_more.png");
+    MoveOnBar(Centre(0));
+    EXPECT_EQ(Form->HoveredButton, 0);
+    EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crHandPoint);
+    // Aquamarine at 75 of 255 over the picture.
+    const auto tinted = [](QRgb under) {
+        const auto mix = [](int top, int bottom) { return (top * 75 + bottom * 180 + 127) / 255; };
+        return qRgb(mix(127, qRed(under)), mix(255, qGreen(under)), mix(212, qBlue(under)));
+    };
+    EXPECT_TRUE(Near(ButtonCentre(0), tinted(more))) << std::hex << ButtonCentre(0);
+    EXPECT_TRUE(Near(BarPixel(r.Left + 1, r.Top + 1), tinted(more)));
+
+    // Held down: 3 pixels of each side give way to the background.
+    PressOnBar(Centre(0));
+    EXPECT_TRUE(Form->ButtonPressed);
+    EXPECT_EQ(BarPixel(r.Left + 1, r.Top + 1), BackgroundColour);
+    EXPECT_EQ(BarPixel(r.Right - 2, r.Bottom - 2), BackgroundColour);
+    EXPECT_TRUE(Near(BarPixel(r.Left + 4, r.Top + 4), tinted(more)));
+
+    MoveOnBar(TPoint(r.Right + 5, r.Top + 5), Qt::LeftButton); // off the button, still held
+    EXPECT_EQ(Form->HoveredButton, -1);
+    EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crDefault);
+    EXPECT_EQ(BarPixel(r.Left + 1, r.Top + 1), more); // no longer hovered: full size, untinted
+}
+
+TEST_F(ButtonBarTest, OneOpeningTakesTwentyTicksAndAClickTurnsItRound)
+{
+    ClickButton(0);
+    EXPECT_TRUE(Form->MenuExpanded);
+    EXPECT_EQ(Form->MenuAnimStep, -5);
+    EXPECT_EQ(Form->MenuProgress, 100);
+    for (int tick = 1; tick <= 20; ++tick) {
+        ASSERT_TRUE(Form->MenuAnim->Enabled()) << "tick " << tick;
+        Form->MenuAnimTimer();
+        EXPECT_EQ(Form->MenuProgress, 100 - 5 * tick);
+    }
+    EXPECT_FALSE(Form->MenuAnim->Enabled());
+
+    // Closing, turned round half-way: the running timer carries it back.
+    ClickButton(0);
+    EXPECT_FALSE(Form->MenuExpanded);
+    for (int tick = 0; tick < 10; ++tick)
+        Form->MenuAnimTimer();
+    EXPECT_EQ(Form->MenuProgress, 50);
+    ClickButton(0);
+    EXPECT_TRUE(Form->MenuExpanded);
+    EXPECT_EQ(Form->MenuAnimStep, -5);
+    EXPECT_TRUE(Form->MenuAnim->Enabled());
+    for (int tick = 0; tick < 10; ++tick)
+        Form->MenuAnimTimer();
+    EXPECT_EQ(Form->MenuProgress, 0);
+    EXPECT_FALSE(Form->MenuAnim->Enabled());
+    EXPECT_EQ(ButtonCentre(7), Colour("button_ai3.png"));
+}
+
+TEST_F(ButtonBarTest, WithoutAnimationsTheMenuSwapsInOneStep)
+{
+    Form->EnableAnimations = false;
+    for (bool open : {true, false, true}) {
+        ClickButton(0);
+        EXPECT_EQ(Form->MenuExpanded, open);
+        EXPECT_EQ(Form->MenuProgress, open ? 0 : 100);
+        EXPECT_FALSE(Form->MenuAnim->Enabled());
+        EXPECT_EQ(ButtonCentre(7), open ? Colour("button_ai3.png") : BackgroundColour);
+    }
+}
+
+TEST_F(ButtonBarTest, EveryButtonActsOnReleaseAlsoWhileHidden)
+{
+    struct Case {
+        const char *name;
+        int button;
+        std::function<void(TVelkaForm &)> setUp;
+        std::function<void(TVelkaForm &, const TModalAnswerer &)> check;
+        QStringList sounds;
+    };
+    const QString interact = QStringLiteral("interact.wav");
+    const QString closeMenu = QStringLiteral("close_menu.wav");
+    const Case cases[] = {
+        {"new game", 1,
+         [](TVelkaForm &f) {
+             f.Game->Board[4].Content = TContent::X;
+             f.Game->CurrentTurn = TContent::O;
+         },
+         [](TVelkaForm &f, const TModalAnswerer &) {
+             EXPECT_TRUE(f.Game->BoardEmpty());
+             EXPECT_EQ(f.Game->CurrentTurn, TContent::X);
+         },
+         {interact}},
+        {"settings", 2, [](TVelkaForm &) {},
+         [](TVelkaForm &, const TModalAnswerer &m) { EXPECT_EQ(m.Titles, QStringList{QStringLiteral("Settings")}); },
+         {interact, closeMenu}},
+        {"credits", 3, [](TVelkaForm &) {},
+         [](TVelkaForm &, const TModalAnswerer &m) { EXPECT_EQ(m.Titles, QStringList{QStringLiteral("Credits")}); },
+         {interact, closeMenu}},
+        {"opponent", 4, [](TVelkaForm &f) { f.Game->Options.PlayWithPC = true; },
+         [](TVelkaForm &f, const TModalAnswerer &) { EXPECT_FALSE(f.Game->Options.PlayWithPC); },
+         {interact}},
+        {"hint", 5,
+         [](TVelkaForm &f) {
+             f.Game->Board[0].Content = TContent::X;
+             f.Game->CurrentTurn = TContent::O;
+         },
+         [](TVelkaForm &f, const TModalAnswerer &) {
+             EXPECT_EQ(f.Game->HighlightedCell, 4);
+             EXPECT_EQ(f.Game->CellsOf(TContent::X).size() + f.Game->CellsOf(TContent::O).size(), 1u);
+         },
+         {interact}},
+        {"computer move", 6, [](TVelkaForm &) {},
+         [](TVelkaForm &f, const TModalAnswerer &) {
+             EXPECT_EQ(f.Game->CellsOf(TContent::X).size(), 1u);
+             EXPECT_EQ(f.Game->CurrentTurn, TContent::O);
+         },
+         {interact}},
+        {"difficulty", 7, [](TVelkaForm &f) { f.Game->Options.Difficulty = 1; },
+         [](TVelkaForm &f, const TModalAnswerer &) {
+             EXPECT_EQ(f.Game->Options.Difficulty, 2);
+             EXPECT_EQ(f.NotificationText, QStringLiteral("Set difficulty to Beginner"));
+         },
+         {interact, QStringLiteral("notif.wav")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Form->Game->NewGame();
+        Modals->Titles.clear();
+        c.setUp(*Form);
+        ASSERT_EQ(Form->MenuProgress, 100); // the menu is closed: the button is out of sight
+        MoveOnBar(Centre(c.button));
+        EXPECT_EQ(Form->HoveredButton, c.button);
+        EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crHandPoint);
+        Sounds->Started.clear();
+        PressOnBar(Centre(c.button));
+        ReleaseOnBar(Centre(c.button));
+        c.check(*Form, *Modals);
+        EXPECT_EQ(Sounds->Started, c.sounds);
+        EXPECT_FALSE(Form->ButtonPressed);
+    }
+}
+
+TEST_F(ButtonBarTest, OpponentButtonShowsWhoAnswers)
+{
+    Form->MenuProgress = 0;
+    Form->Game->Options.PlayWithPC = true;
+    EXPECT_EQ(ButtonCentre(4), Colour("button_robot.png"));
+    ClickButton(4);
+    EXPECT_FALSE(Form->Game->Options.PlayWithPC);
+    MoveOnBar(TPoint(Form->ButtonBox->width() - 2, 2)); // the hover tint away
+    EXPECT_EQ(ButtonCentre(4), Colour("button_human.png"));
+}
+
+TEST_F(ButtonBarTest, DifficultyStepsRoundWithItsNotificationAndPicture)
+{
+    Form->MenuProgress = 0;
+    struct Case {
+        int from, to;
+        const char *text;
+        const char *picture; // of the new value; null for none
+    };
+    const Case cases[] = {
+        {0, 1, "Set difficulty to Easy", "button_ai1.png"},
+        {1, 2, "Set difficulty to Beginner", "button_ai2.png"},
+        {2, 3, "Set difficulty to Hard", "button_ai3.png"},
+        {3, 0, "Set difficulty to Too Easy", "button_ai0.png"},
+        // Only a hand-edited settings file gives these: no name, no picture,
+        // counting on until 255 wraps round.
+        {7, 8, "Set difficulty to ", nullptr},
+        {254, 255, "Set difficulty to ", nullptr},
+        {255, 0, "Set difficulty to Too Easy", "button_ai0.png"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.from);
+        Form->Game->Options.Difficulty = static_cast<uint8_t>(c.from);
+        if (c.from > 3) {
+            EXPECT_EQ(ButtonCentre(7), BackgroundColour);
+        }
+        Sounds->Started.clear();
+        ClickButton(7);
+        EXPECT_EQ(Form->Game->Options.Difficulty, c.to);
+        EXPECT_EQ(Form->NotificationText, QString::fromLatin1(c.text));
+        EXPECT_EQ(Sounds->Started, (QStringList{QStringLiteral("interact.wav"), QStringLiteral("notif.wav")}));
+        // The hover tint lies over it: compare with the pointer away.
+        MoveOnBar(TPoint(Form->ButtonBox->width() - 2, 2));
+        EXPECT_EQ(ButtonCentre(7), c.picture ? Colour(c.picture) : BackgroundColour);
+    }
+}
+
+TEST_F(ButtonBarTest, TheBarKeepsThePointerWhileAButtonIsHeld)
+{
+    Form->Game->Board[8].Content = TContent::O;
+    const TRect r0 = Form->ButtonRects[0];
+    const TRect r1 = Form->ButtonRects[1];
+    struct Case {
+        const char *name;
+        TPoint releaseAt; // bar coordinates; the press is on button 1
+        int hoveredAfter;
+        bool hinted;
+    };
+    const Case cases[] = {
+        // Off the button and out of the window: the action is dropped.
+        {"outside the window", TPoint(r1.Left, -Form->ButtonBox->y() - 200), -1, false},
+        {"on the board view", TPoint(r1.Left, -40), -1, false},
+        // Onto another button: that one acts.
+        {"onto the hint button", Centre(5), 5, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Form->Game->HighlightedCell = -1;
+        MoveOnBar(Centre(1));
+        PressOnBar(Centre(1));
+        ASSERT_TRUE(Form->ButtonPressed);
+        Sounds->Started.clear();
+        MoveOnBar(c.releaseAt, Qt::LeftButton);
+        EXPECT_EQ(Form->HoveredButton, c.hoveredAfter);
+        ReleaseOnBar(c.releaseAt);
+        EXPECT_FALSE(Form->ButtonPressed);
+        EXPECT_EQ(Sounds->Started, QStringList{QStringLiteral("interact.wav")});
+        EXPECT_EQ(Form->Game->Board[8].Content, TContent::O) << "no new game";
+        EXPECT_EQ(Form->Game->HighlightedCell != -1, c.hinted);
+    }
+
+    // A release between the buttons only sounds.
+    const TPoint gap((r0.Right + r1.Left) / 2, (r0.Top + r0.Bottom) / 2);
+    MoveOnBar(gap);
+    PressOnBar(gap);
+    EXPECT_FALSE(Form->ButtonPressed);
+    Sounds->Started.clear();
+    ReleaseOnBar(gap);
+    EXPECT_EQ(Sounds->Started, QStringList{QStringLiteral("interact.wav")});
+
+    // Leaving straight across the edge with nothing held: the bar hears of
+    // it no more, and the button stays lit until the pointer comes back.
+    MoveOnBar(Centre(3));
+    MoveOnBar(TPoint(Centre(3).X, -40));
+    EXPECT_EQ(Form->HoveredButton, 3);
+    MoveOnBar(gap);
+    EXPECT_EQ(Form->HoveredButton, -1);
+}

@@ -1,0 +1,159 @@
+// Hints: which cell is marked, how the mark looks on the board, and how long
+// it stays.
+
+#include "WindowFixture.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+
+namespace {
+
+// The cells' pictures and the board are all the fixture's one colour.
+const QRgb CellColour = qRgb(10, 20, 30);
+
+// Lime green RGB(50, 205, 50) at 125 of 255 over a colour.
+QRgb Marked(QRgb under)
+{
+    const auto mix = [](int top, int bottom) { return (top * 125 + bottom * 130 + 127) / 255; };
+    return qRgb(mix(50, qRed(under)), mix(205, qGreen(under)), mix(50, qBlue(under)));
+}
+
+bool Near(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 2;
+}
+
+class HintTest : public WindowTest {
+protected:
+    // The board view as shown, at a cell's centre.
+    QRgb ShownAtCell(int cell)
+    {
+        const TPoint c = CellCentre(cell);
+        return QColor(Form->DrawBox->grab().toImage().pixel(c.X, c.Y)).rgb();
+    }
+    // The timer behind ClearHighlight, to read how much of its period is left.
+    const QTimer &HighlightTimer() const { return *Form->ClearHighlight->findChild<QTimer *>(); }
+};
+
+} // namespace
+
+TEST_F(HintTest, HintAlwaysAsksTheStrongestLevel)
+{
+    struct Case {
+        const char *name;
+        std::function<void(TGame &)> setUp;
+        std::set<int32_t> cells; // any of these may be marked
+        QString reason;          // the notification with calculations shown; empty: none
+    };
+    const Case cases[] = {
+        {"empty board, weakest level",
+         [](TGame &g) { g.Options.Difficulty = 0; },
+         {0, 2, 6, 8},
+         QStringLiteral("Start in a corner")},
+        {"X in a corner, O to move",
+         [](TGame &g) {
+             g.Options.Difficulty = 0;
+             g.Board[0].Content = TContent::X;
+             g.CurrentTurn = TContent::O;
+         },
+         {4},
+         QString()},
+        {"full board: nothing marked, the timer still runs",
+         [](TGame &g) {
+             const TContent marks[] = {TContent::X, TContent::O, TContent::X, TContent::X, TContent::O,
+                                       TContent::O, TContent::O, TContent::X, TContent::X};
+             for (int i = 0; i < 9; ++i)
+                 g.Board[static_cast<std::size_t>(i)].Content = marks[i];
+         },
+         {-1},
+         QString()},
+    };
+    for (bool calculations : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(calculations);
+            StartWindow();
+            Form->Game->Options.PlayWithPC = false;
+            Form->Game->Options.ShowCalculations = calculations;
+            c.setUp(*Form->Game);
+            const TBoard before = Form->Game->Board;
+            const TContent turn = Form->Game->CurrentTurn;
+
+            Form->GiveHint();
+            EXPECT_TRUE(c.cells.count(Form->Game->HighlightedCell)) << Form->Game->HighlightedCell;
+            EXPECT_TRUE(Form->ClearHighlight->Enabled());
+            if (calculations && !c.reason.isEmpty()) {
+                EXPECT_TRUE(Form->NotificationText.contains(c.reason)) << Form->NotificationText.toStdString();
+            }
+            if (!calculations) {
+                EXPECT_EQ(Form->NotificationLife, 0);
+            }
+            // Advice only: nothing placed, the turn unchanged.
+            for (std::size_t i = 0; i < before.size(); ++i)
+                EXPECT_EQ(Form->Game->Board[i].Content, before[i].Content) << "cell " << i;
+            EXPECT_EQ(Form->Game->CurrentTurn, turn);
+        }
+    }
+}
+
+TEST_F(HintTest, MarkIsBlendedOverTheCellUntilTheTimerEnds)
+{
+    StartWindow();
+    EXPECT_EQ(ShownAtCell(4), CellColour);
+    Form->ShowHighlight(4);
+    ProcessPaints();
+    EXPECT_TRUE(Near(ShownAtCell(4), Marked(CellColour))) << std::hex << ShownAtCell(4);
+    // The whole square of the cell, and nothing beyond it.
+    const TRect r = CellRect(Form->Game->Board[4], Form->CellWidth, Form->CellHeight);
+    const QImage view = Form->DrawBox->grab().toImage();
+    EXPECT_TRUE(Near(QColor(view.pixel(r.Left, r.Top)).rgb(), Marked(CellColour)));
+    EXPECT_TRUE(Near(QColor(view.pixel(r.Right - 1, r.Bottom - 1)).rgb(), Marked(CellColour)));
+    EXPECT_EQ(QColor(view.pixel(r.Right + 1, r.Bottom + 1)).rgb(), CellColour);
+    EXPECT_EQ(ShownAtCell(0), CellColour);
+
+    // The mark lies over a placed mark too.
+    Form->Game->Board[4].Content = TContent::X;
+    Form->RedrawAll();
+    EXPECT_TRUE(Near(ShownAtCell(4), Marked(CellColour)));
+
+    Form->ClearHighlightTimer();
+    EXPECT_EQ(Form->Game->HighlightedCell, -1);
+    EXPECT_FALSE(Form->ClearHighlight->Enabled());
+    EXPECT_EQ(ShownAtCell(4), CellColour);
+}
+
+TEST_F(HintTest, SecondHintMovesTheMarkButKeepsThePeriod)
+{
+    StartWindow();
+    Form->Game->Options.PlayWithPC = false;
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    Form->GiveHint(); // a corner on the empty board
+    ASSERT_NE(Form->Game->HighlightedCell, -1);
+    EXPECT_EQ(Form->ClearHighlight->Interval(), 1500);
+
+    // A little later, after a move, the hint for O: the centre.
+    while (sinceFirst.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    Form->Game->Board[0].Content = TContent::X;
+    Form->Game->CurrentTurn = TContent::O;
+    Form->GiveHint();
+    EXPECT_EQ(Form->Game->HighlightedCell, 4);
+    EXPECT_TRUE(Near(ShownAtCell(4), Marked(CellColour)));
+    // The first hint's period goes on: a restarted one would have 1500 ms left.
+    EXPECT_LE(HighlightTimer().remainingTime(), 1500 - 300 + 20);
+
+    // A new game does not take the mark away; the timer does, once.
+    Form->Game->NewGame();
+    EXPECT_EQ(Form->Game->HighlightedCell, 4);
+    while (Form->Game->HighlightedCell != -1 && sinceFirst.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(Form->Game->HighlightedCell, -1);
+    EXPECT_FALSE(Form->ClearHighlight->Enabled());
+    EXPECT_EQ(ShownAtCell(4), CellColour);
+}
