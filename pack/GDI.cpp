@@ -118,6 +118,8 @@ void PrepareAlphaBitmap(TBitmap &Bitmap, int32_t Width, int32_t Height)
     Bitmap.SetIgnorePalette(true);
     Bitmap.SetAlphaFormat(afPremultiplied);
     // Growing a bitmap paints the new area opaque; a layer starts transparent.
+    if (Bitmap.Empty())
+        return;
     for (int32_t y = 0; y < Bitmap.Height(); ++y)
         std::memset(Bitmap.ScanLine(y), 0, size_t(Bitmap.Width()) * 4);
 }
