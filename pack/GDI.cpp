@@ -112,7 +112,6 @@ EAssertionFailed::EAssertionFailed(const char *Unit, int Line)
 void PrepareAlphaBitmap(TBitmap &Bitmap, int32_t Width, int32_t Height)
 {
     Bitmap.SetPixelFormat(pf32bit);
-    // One call: a bitmap of height 0 would not keep a width set on its own.
     Bitmap.SetSize(Width, Height);
     Bitmap.SetHandleType(bmDIB);
     Bitmap.SetIgnorePalette(true);

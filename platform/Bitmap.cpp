@@ -46,9 +46,10 @@ TBitmap::TBitmap(int32_t width, int32_t height) : TBitmap()
 }
 
 TBitmap::TBitmap(const TBitmap &other)
-    : TGraphic(other), image_(other.image_), width_(other.width_), height_(other.height_), canvas_(&image_), pixelFormat_(other.pixelFormat_),
-      alphaFormat_(other.alphaFormat_), handleType_(other.handleType_), ignorePalette_(other.ignorePalette_),
-      transparentColor_(other.transparentColor_), transparentMode_(other.transparentMode_)
+    : TGraphic(other), image_(other.image_), width_(other.width_), height_(other.height_), canvas_(&image_),
+      pixelFormat_(other.pixelFormat_), alphaFormat_(other.alphaFormat_), handleType_(other.handleType_),
+      ignorePalette_(other.ignorePalette_), transparentColor_(other.transparentColor_),
+      transparentMode_(other.transparentMode_)
 {
     Rebind();
 }
