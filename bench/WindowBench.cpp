@@ -91,8 +91,27 @@ void ButtonBarPaint(benchmark::State &state)
     state.counters["button"] = form.ButtonRects[0].Height();
 }
 
+// What reaches the screen when the pointer moves onto another cell: the
+// board picture rebuilt and the board view's area of the window repainted,
+// the background beneath it included (the view is a child over it).
+void HoveredCellChangeRepaint(benchmark::State &state)
+{
+    TVelkaForm &form = Window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const QRect area = form.DrawBox->geometry();
+    QImage target(form.size(), QImage::Format_ARGB32_Premultiplied);
+    form.render(&target); // the first paint, which scales the background
+    const TPoint cells[] = {form.Game->Board[3].Position, form.Game->Board[5].Position};
+    int turn = 0;
+    for (auto _ : state) {
+        const TPoint at = cells[turn ^= 1];
+        form.DrawBoxMouseMove(Qt::NoModifier, at.X, at.Y);
+        form.render(&target, area.topLeft(), QRegion(area));
+    }
+}
+
 } // namespace
 
+BENCHMARK(HoveredCellChangeRepaint)->Args({1019, 738})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BoardPictureRebuild)->Args({1019, 738})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BoardViewPaint)->Args({1019, 738})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(PointerMoveInsideACell)->Unit(benchmark::kNanosecond);

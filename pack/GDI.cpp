@@ -72,6 +72,36 @@ void PngToPremultipliedBitmap(TBitmap &Bitmap, const TPngImage &Png)
     }
 }
 
+// The drawing steps shared by every picture: a GDI+ surface on the canvas,
+// the image from Wrap() scaled into Rect, its alpha scaled by Opacity / 255
+// through the colour matrix when below 255.
+template <typename WrapFn>
+void DrawWrappedImage(TCanvas &Canvas, const TRect &Rect, WrapFn Wrap, int32_t Width, int32_t Height, uint8_t Opacity,
+                      bool HighQualityMode)
+{
+    TGPGraphics graphics(Canvas);
+    graphics.SetSmoothingMode(SmoothingMode::Default);
+    graphics.SetPixelOffsetMode(PixelOffsetMode::Half);
+    graphics.SetInterpolationMode(HighQualityMode ? InterpolationMode::HighQuality
+                                                  : InterpolationMode::HighQualityBilinear);
+    const std::unique_ptr<TGPBitmap> image = Wrap();
+    const TGPRect dest = ToGPRect(Rect);
+    if (Opacity == 255) {
+        graphics.DrawImage(*image, dest);
+    } else {
+        TColorMatrix matrix; // all zero but the diagonal: alpha scaled by Opacity/255
+        matrix.M[0][0] = 1.0f;
+        matrix.M[1][1] = 1.0f;
+        matrix.M[2][2] = 1.0f;
+        matrix.M[3][3] = Opacity / 255.0f;
+        matrix.M[4][4] = 1.0f;
+        TGPImageAttributes attributes;
+        attributes.SetColorMatrix(matrix, ColorMatrixFlags::Default, ColorAdjustType::Default);
+        graphics.DrawImage(*image, dest, 0, 0, Width, Height, Unit::Pixel, &attributes);
+    }
+    Canvas.Changed();
+}
+
 } // namespace
 
 EAssertionFailed::EAssertionFailed(const char *Unit, int Line)
@@ -82,12 +112,13 @@ EAssertionFailed::EAssertionFailed(const char *Unit, int Line)
 void PrepareAlphaBitmap(TBitmap &Bitmap, int32_t Width, int32_t Height)
 {
     Bitmap.SetPixelFormat(pf32bit);
-    // One call: a bitmap of height 0 would not keep a width set on its own.
     Bitmap.SetSize(Width, Height);
     Bitmap.SetHandleType(bmDIB);
     Bitmap.SetIgnorePalette(true);
     Bitmap.SetAlphaFormat(afPremultiplied);
     // Growing a bitmap paints the new area opaque; a layer starts transparent.
+    if (Bitmap.Empty())
+        return;
     for (int32_t y = 0; y < Bitmap.Height(); ++y)
         std::memset(Bitmap.ScanLine(y), 0, size_t(Bitmap.Width()) * 4);
 }
@@ -138,27 +169,8 @@ void DrawBitmapAlpha(TCanvas &Canvas, const TRect &Rect, const TBitmap &Bitmap, 
         Canvas.Changed();
         return;
     }
-    TGPGraphics graphics(Canvas);
-    graphics.SetSmoothingMode(SmoothingMode::Default);
-    graphics.SetPixelOffsetMode(PixelOffsetMode::Half);
-    graphics.SetInterpolationMode(HighQualityMode ? InterpolationMode::HighQuality
-                                                  : InterpolationMode::HighQualityBilinear);
-    const std::unique_ptr<TGPBitmap> image = WrapBitmap(Bitmap);
-    const TGPRect dest = ToGPRect(Rect);
-    if (Opacity == 255) {
-        graphics.DrawImage(*image, dest);
-    } else {
-        TColorMatrix matrix; // all zero but the diagonal: alpha scaled by Opacity/255
-        matrix.M[0][0] = 1.0f;
-        matrix.M[1][1] = 1.0f;
-        matrix.M[2][2] = 1.0f;
-        matrix.M[3][3] = Opacity / 255.0f;
-        matrix.M[4][4] = 1.0f;
-        TGPImageAttributes attributes;
-        attributes.SetColorMatrix(matrix, ColorMatrixFlags::Default, ColorAdjustType::Default);
-        graphics.DrawImage(*image, dest, 0, 0, Bitmap.Width(), Bitmap.Height(), Unit::Pixel, &attributes);
-    }
-    Canvas.Changed();
+    DrawWrappedImage(Canvas, Rect, [&] { return WrapBitmap(Bitmap); }, Bitmap.Width(), Bitmap.Height(), Opacity,
+                     HighQualityMode);
 }
 
 void DrawGraphicAlpha(TCanvas &Canvas, const TRect &Rect, const TGraphic *Graphic, uint8_t Opacity,
@@ -166,6 +178,25 @@ void DrawGraphicAlpha(TCanvas &Canvas, const TRect &Rect, const TGraphic *Graphi
 {
     if (const auto *bitmap = dynamic_cast<const TBitmap *>(Graphic)) {
         DrawBitmapAlpha(Canvas, Rect, *bitmap, Opacity, HighQualityMode);
+        return;
+    }
+    // An opaque PNG would become a 24-bit bitmap whose pixels are exactly its
+    // own: draw them in place instead of copying a full-size picture (the
+    // window background) on every paint.
+    if (const auto *png = dynamic_cast<const TPngImage *>(Graphic); png != nullptr && !png->Empty() &&
+                                                                     png->TransparencyMode() == ptmNone &&
+                                                                     png->Image().format() == QImage::Format_RGB32) {
+        const QImage &pixels = png->Image();
+        DrawWrappedImage(
+            Canvas, Rect,
+            [&] {
+                // Alpha bytes are all 255, so the colour bytes are their own
+                // premultiplied values; the wrapper only reads them.
+                return std::make_unique<TGPBitmap>(pixels.width(), pixels.height(),
+                                                   static_cast<int32_t>(pixels.bytesPerLine()), PixelFormat32bppPARGB,
+                                                   const_cast<uint8_t *>(pixels.constBits()));
+            },
+            pixels.width(), pixels.height(), Opacity, HighQualityMode);
         return;
     }
     TBitmap temporary;

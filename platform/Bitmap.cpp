@@ -46,9 +46,10 @@ TBitmap::TBitmap(int32_t width, int32_t height) : TBitmap()
 }
 
 TBitmap::TBitmap(const TBitmap &other)
-    : TGraphic(other), image_(other.image_), canvas_(&image_), pixelFormat_(other.pixelFormat_),
-      alphaFormat_(other.alphaFormat_), handleType_(other.handleType_), ignorePalette_(other.ignorePalette_),
-      transparentColor_(other.transparentColor_), transparentMode_(other.transparentMode_)
+    : TGraphic(other), image_(other.image_), width_(other.width_), height_(other.height_), canvas_(&image_),
+      pixelFormat_(other.pixelFormat_), alphaFormat_(other.alphaFormat_), handleType_(other.handleType_),
+      ignorePalette_(other.ignorePalette_), transparentColor_(other.transparentColor_),
+      transparentMode_(other.transparentMode_)
 {
     Rebind();
 }
@@ -66,15 +67,17 @@ void TBitmap::SetSize(int32_t width, int32_t height)
     width = std::max(0, width);
     height = std::max(0, height);
     if (width == Width() && height == Height()) return;
+    width_ = width;
+    height_ = height;
     if (width == 0 || height == 0) {
         image_ = QImage();
     } else {
         QImage grown(width, height, StorageFormat(pixelFormat_));
         grown.fill(ToQColor(canvas_.Brush.Color()));
         if (!image_.isNull()) {
-            const int rows = std::min(height, Height());
+            const int rows = std::min(height, image_.height());
             const int bytes = static_cast<int>(std::min(grown.bytesPerLine(), image_.bytesPerLine()));
-            const int used = std::min(bytes, std::min(width, Width()) * (pixelFormat_ == pf24bit ? 3 : 4));
+            const int used = std::min(bytes, std::min(width, image_.width()) * (pixelFormat_ == pf24bit ? 3 : 4));
             for (int y = 0; y < rows; ++y) std::memcpy(grown.scanLine(y), image_.constScanLine(y), used);
         }
         image_ = grown;
@@ -115,7 +118,7 @@ TColor TBitmap::TransparentColor() const
 {
     if (transparentMode_ == tmFixed && transparentColor_ != clDefault) return transparentColor_;
     if (image_.isNull()) return clNone;
-    return FromQRgb(image_.pixel(0, Height() - 1));
+    return FromQRgb(image_.pixel(0, image_.height() - 1));
 }
 
 void TBitmap::SetTransparentColor(TColor color)
@@ -135,13 +138,13 @@ void TBitmap::SetTransparentMode(TTransparentMode mode)
 
 uint8_t *TBitmap::ScanLine(int32_t y)
 {
-    if (y < 0 || y >= Height()) throw std::out_of_range("Scan line index out of range");
+    if (y < 0 || y >= image_.height()) throw std::out_of_range("Scan line index out of range");
     return image_.scanLine(y);
 }
 
 const uint8_t *TBitmap::ScanLine(int32_t y) const
 {
-    if (y < 0 || y >= Height()) throw std::out_of_range("Scan line index out of range");
+    if (y < 0 || y >= image_.height()) throw std::out_of_range("Scan line index out of range");
     return image_.constScanLine(y);
 }
 
@@ -257,6 +260,7 @@ void TBitmap::Assign(const TGraphic *source)
         alphaFormat_ = afIgnored;
         transparent_ = source->Transparent() && dynamic_cast<const TPngImage *>(source) == nullptr;
     }
+    SizeFromImage();
     Changed();
 }
 
@@ -280,6 +284,7 @@ void TBitmap::LoadFromFile(const QString &fileName)
         pixelFormat_ = pf24bit;
         alphaFormat_ = afIgnored;
     }
+    SizeFromImage();
     Changed();
 }
 

@@ -47,8 +47,10 @@ public:
     ~TBitmap() override;
     TBitmap &operator=(const TBitmap &other) { Assign(other); return *this; }
 
-    int32_t Width() const override { return image_.width(); }
-    int32_t Height() const override { return image_.height(); }
+    // The size as set: a bitmap with one side 0 has no pixels but keeps the
+    // other side, so setting the width and then the height works from 0 x 0.
+    int32_t Width() const override { return width_; }
+    int32_t Height() const override { return height_; }
     void SetWidth(int32_t width) { SetSize(width, Height()); }
     void SetHeight(int32_t height) { SetSize(Width(), height); }
     // Keeps the pixels that still fit, at the top left.
@@ -70,7 +72,9 @@ public:
 
     TCanvas &Canvas() { return canvas_; }
 
-    // Row y (0 = top) of the pixel memory; null outside the bitmap.
+    // Row y (0 = top) of the pixel memory. Raises std::out_of_range ("Scan
+    // line index out of range") when y lies outside the bitmap or the bitmap
+    // has no pixels, rather than handing out a pointer nobody may use.
     uint8_t *ScanLine(int32_t y);
     const uint8_t *ScanLine(int32_t y) const;
     int32_t BytesPerScanLine() const { return static_cast<int32_t>(image_.bytesPerLine()); }
@@ -103,8 +107,12 @@ public:
 
 private:
     void Rebind();
+    // After the pixels were replaced as a whole: the size is theirs.
+    void SizeFromImage() { width_ = image_.width(); height_ = image_.height(); }
     QImage MakeDrawableImage() const;
     QImage image_;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
     // What DrawableImage made last, and what it was made from.
     struct DrawCache {
         QImage Image;

@@ -23,6 +23,25 @@ bool IsSemibold(const QString &name)
     return SameName(name, "Segoe UI Semibold");
 }
 
+bool IsPrivateUse(char32_t c)
+{
+    return (c >= 0xE000 && c <= 0xF8FF) || (c >= 0xF0000 && c <= 0x10FFFD);
+}
+
+// True when the text holds only icon code points (and blanks between them):
+// such a text is laid out with the icon font's own metrics.
+bool IconsOnly(const QString &text)
+{
+    bool icon = false;
+    for (char32_t c : text.toUcs4()) {
+        if (IsPrivateUse(c))
+            icon = true;
+        else if (!QChar::isSpace(c))
+            return false;
+    }
+    return icon;
+}
+
 } // namespace
 
 const std::vector<std::pair<char32_t, char32_t>> &IconGlyphMap()
@@ -90,9 +109,14 @@ TResolvedFont ResolveFont(const TFont &font, const QString &text)
     QFont f;
     // The listed families are tried in order for every character, before
     // the system's own fallback: icon code points find the icon font, emoji
-    // find the colour emoji font.
-    if (family == IconFamily)
+    // find the colour emoji font. The icon font has blank glyphs for the
+    // Latin letters (it draws its icons from their ligatures), so with it
+    // first letters would vanish: like the desktop's icon fonts, it gives the
+    // icons and the text font everything else, unless the text is all icons.
+    if (family == IconFamily && IconsOnly(text))
         f.setFamilies({IconFamily, TextFamily, EmojiFamily});
+    else if (family == IconFamily)
+        f.setFamilies({TextFamily, IconFamily, EmojiFamily});
     else
         f.setFamilies({family, IconFamily, EmojiFamily});
     f.setPixelSize(FontPixelSize(family, font.Height()));

@@ -7,7 +7,10 @@
 //   "Segoe Fluent Icons",
 //   "Segoe MDL2 Assets"            -> "Material Icons", with the icon code
 //                                     points the program uses moved to the
-//                                     same symbols of that font
+//                                     same symbols of that font; letters,
+//                                     digits and punctuation in an icon font
+//                                     come from "Noto Sans", since that icon
+//                                     font draws them blank
 // Icon code points are mapped in any font (a text font falls back to the
 // icon font for them, as the desktop does), and "Material Icons" and
 // "Noto Color Emoji" stand behind every font so that the icon and emoji

@@ -47,22 +47,6 @@ uint8_t Clamp8(float v)
     return static_cast<uint8_t>(std::clamp(static_cast<int>(std::lround(v)), 0, 255));
 }
 
-// Scales every premultiplied channel by k: the same as scaling the
-// straight alpha by k.
-void ScaleAlpha(QImage &image, float k)
-{
-    k = std::clamp(k, 0.0f, 1.0f);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *row = reinterpret_cast<uint32_t *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const uint32_t p = row[x];
-            const uint32_t a = Clamp8((p >> 24) * k), r = Clamp8(((p >> 16) & 0xFF) * k),
-                           g = Clamp8(((p >> 8) & 0xFF) * k), b = Clamp8((p & 0xFF) * k);
-            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
-    }
-}
-
 // Any other matrix: on straight colours, as (r, g, b, a, 1) x M.
 void ApplyMatrix(QImage &image, const TColorMatrix &m)
 {
@@ -224,17 +208,23 @@ Status TGPGraphics::DrawImage(const TGPBitmap &image, const TGPRect &dest, int32
         pixels = pixels.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaled = true;
     }
+    // An opacity matrix is the painter's opacity: scaling alpha while the
+    // pixels are blended costs nothing, where rewriting every pixel first
+    // cost several times the draw itself.
+    qreal opacity = 1.0;
     if (attributes && attributes->HasColorMatrix()) {
-        if (pixels.constBits() == source.constBits()) pixels = pixels.copy();
         float k = 1.0f;
-        if (IsAlphaScale(attributes->ColorMatrix(), k))
-            ScaleAlpha(pixels, k);
-        else
+        if (IsAlphaScale(attributes->ColorMatrix(), k)) {
+            opacity = std::clamp(k, 0.0f, 1.0f);
+        } else {
+            if (pixels.constBits() == source.constBits()) pixels = pixels.copy();
             ApplyMatrix(pixels, attributes->ColorMatrix());
+        }
     }
     QPainter &p = *impl_->Painter;
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, Smooths(interpolation_));
+    p.setOpacity(p.opacity() * opacity);
     if (scaled)
         p.drawImage(QPoint(dest.X, dest.Y), pixels);
     else

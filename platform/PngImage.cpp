@@ -147,8 +147,15 @@ void TPngImage::LoadFromFile(const QString &fileName)
                                   .arg(fileName, reader.errorString())
                                   .toStdString());
 
-    image_ = decoded.convertToFormat(QImage::Format_ARGB32);
-    premultiplied_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Qt decodes a picture without alpha as RGB32 (alpha bytes 255): kept as
+    // it is, one copy serves both the straight and the premultiplied view.
+    if (decoded.hasAlphaChannel()) {
+        image_ = decoded.convertToFormat(QImage::Format_ARGB32);
+        premultiplied_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else {
+        image_ = decoded.convertToFormat(QImage::Format_RGB32);
+        premultiplied_ = QImage();
+    }
     header_ = chunks.Header;
     ClassifyTransparency(chunks, transparencyMode_, transparentColor_);
     Changed();
@@ -162,15 +169,15 @@ void TPngImage::SaveToFile(const QString &fileName) const
 
 QImage TPngImage::ToImage() const
 {
-    return premultiplied_;
+    return Drawable().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 void TPngImage::Draw(TCanvas &canvas, const TRect &rect) const
 {
-    DrawImageOnCanvas(canvas, rect, premultiplied_, 255, true);
+    DrawImageOnCanvas(canvas, rect, Drawable(), 255, true);
 }
 
 void TPngImage::DrawTransparent(TCanvas &canvas, const TRect &rect, uint8_t opacity) const
 {
-    DrawImageOnCanvas(canvas, rect, premultiplied_, opacity, true);
+    DrawImageOnCanvas(canvas, rect, Drawable(), opacity, true);
 }

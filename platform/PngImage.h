@@ -60,11 +60,19 @@ public:
     // QImage::Format_ARGB32: for a palette image each pixel holds its palette
     // colour and the transparency-table alpha of its index; a grey image holds
     // the grey value in all three channels. 16-bit samples are reduced to 8.
+    // A picture without any alpha is kept as QImage::Format_RGB32: the same
+    // bytes, every alpha 255.
     const QImage &Image() const { return image_; }
 
 private:
+    // The pixels that drawing uses: premultiplied for a picture with alpha;
+    // an opaque picture draws straight from Image(), whose bytes already are
+    // premultiplied, so large opaque pictures (the background, the board) are
+    // held once.
+    const QImage &Drawable() const { return premultiplied_.isNull() ? image_ : premultiplied_; }
+
     QImage image_;
-    QImage premultiplied_; // what drawing uses, made once per load
+    QImage premultiplied_; // only for pictures with alpha, made once per load
     TPngHeader header_;
     TPNGTransparencyMode transparencyMode_ = ptmNone;
     TColor transparentColor_ = clNone;

@@ -14,7 +14,11 @@ namespace AssetGen {
 // Sizes at which the pictures are drawn. The window scales them into squares
 // of about 506 (board), 146 (cell) and 42 (button) pixels at its design size
 // and larger in full screen, so they are drawn at two to three times that.
-inline constexpr int BoardSide = 1024;
+// The board is the exception: it is the largest picture after the
+// background, decoded at every start and scaled at every rebuild of the
+// board picture, so it is drawn for a full-HD screen (a square of about 820)
+// rather than twice the design size.
+inline constexpr int BoardSide = 768;
 inline constexpr int CellSide = 292;
 inline constexpr int ButtonSide = 128;
 inline constexpr int BackgroundWidth = 1920;

@@ -72,6 +72,7 @@ void CImage::SetPicture(const TPicture &Value)
 
 void CImage::SetDrawMode(TDrawMode Value)
 {
+    PlacementChanged();
     FDrawMode = Value;
     UpdateOpaqueness();
     repaint();
@@ -79,6 +80,7 @@ void CImage::SetDrawMode(TDrawMode Value)
 
 void CImage::SetOpacity(uint8_t Value)
 {
+    PlacementChanged();
     FOpacity = Value;
     UpdateOpaqueness();
     repaint();
@@ -86,12 +88,14 @@ void CImage::SetOpacity(uint8_t Value)
 
 void CImage::SetSmooth(bool Value)
 {
+    PlacementChanged();
     FSmoothPicture = Value;
     update();
 }
 
 void CImage::SetInflationValue(int Value)
 {
+    PlacementChanged();
     FInflationValue = Value;
     repaint();
 }
@@ -126,6 +130,7 @@ void CImage::SetDrawCache(bool Value)
 
 void CImage::SetGifSettings(const CImageGif &Value)
 {
+    PlacementChanged();
     FGifSettings.Assign(Value);
     ApplyGifSettings();
 }
@@ -224,6 +229,7 @@ void CImage::UpdateOpaqueness()
 
 void CImage::PictureChanged()
 {
+    PlacementChanged();
     ApplyAutoSize();
     if (TGraphic *graphic = FPicture->Graphic(); graphic && !KeepsOwnTransparency(*graphic))
         graphic->SetTransparent(FTransparentGraphic);
@@ -246,6 +252,7 @@ void CImage::ApplyGifSettings()
 
 void CImage::UpdateCache()
 {
+    PlacementChanged();
     if (FDrawCache) {
         if (!FCached)
             FCached = std::make_unique<TBitmap>();
@@ -265,13 +272,44 @@ void CImage::ApplyAutoSize()
         setGeometry(x(), y(), w, h);
 }
 
+// An opaque picture covering the control replaces every pixel of the cache
+// each time it is drawn, so while nothing changes the cache already holds
+// exactly what a paint would draw: the paint copies it instead of scaling
+// the picture twice again (a pointer move over the board view repaints the
+// background beneath it).
+bool CImage::PaintsFromCache() const
+{
+    return FDrawCache && FCached && !FCached->Empty() && !FGifSettings.Enable() &&
+           testAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool CImage::CacheIsCurrent() const
+{
+    return FCacheCurrent && FCached && FCached->Image().cacheKey() == FCacheKey;
+}
+
 void CImage::paintEvent(QPaintEvent *)
 {
     TFlagScope drawing(FDrawing);
     QPainter painter(this);
+    if (PaintsFromCache()) {
+        if (!CacheIsCurrent()) {
+            std::vector<TRect> rects = DestRects();
+            for (TRect &rect : rects) {
+                rect.Inflate(FInflationValue, FInflationValue);
+                DrawGraphicAlpha(FCached->Canvas(), rect, FPicture->Graphic(), FOpacity, !FSmoothPicture);
+            }
+            FCacheCurrent = true;
+            FCacheKey = FCached->Image().cacheKey();
+        }
+        painter.drawImage(QPoint(0, 0), FCached->Image());
+        return;
+    }
     TCanvas canvas;
     TCanvasAttach attach(canvas, &painter);
     DrawPicture(canvas, FOpacity);
+    // What the cache holds now depends on what it held before.
+    FCacheCurrent = false;
 }
 
 void CImage::resizeEvent(QResizeEvent *event)

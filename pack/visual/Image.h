@@ -126,6 +126,9 @@ private:
     void UpdateCache();
     void ApplyAutoSize();
     void UpdateOpaqueness();
+    bool PaintsFromCache() const;
+    bool CacheIsCurrent() const;
+    void PlacementChanged() { FCacheCurrent = false; }
 
     std::unique_ptr<TPicture> FPicture;
     bool FIncrementalDisplay = false;
@@ -140,6 +143,11 @@ private:
     int FRotationValue = 0;
     bool FDrawCache = false;
     std::unique_ptr<TBitmap> FCached;
+    // The cache holds exactly the current placement of an opaque picture:
+    // nothing changed since it was drawn, and nobody has drawn into it since
+    // (its pixels' key is the one noted then).
+    bool FCacheCurrent = false;
+    qint64 FCacheKey = 0;
     bool FAutoSize = false;
     bool FPressed = false;
     bool FApplyingGif = false;

@@ -154,6 +154,15 @@ TEST_F(WindowTest, DebugOverlayNamesTheScaleAndTheSideToMove)
     };
     EXPECT_GT(redInTextStrip(debug), 500);
     EXPECT_EQ(redInTextStrip(plain), 0);
+    // The line is written in the window's icon font: its letters and digits
+    // must still show, white on the red.
+    int white = 0;
+    for (int y = debug.height() - 30; y < debug.height(); ++y)
+        for (int x = 20; x < 400; ++x) {
+            const QColor p(debug.pixel(x, y));
+            white += p.red() > 200 && p.green() > 200 && p.blue() > 200;
+        }
+    EXPECT_GT(white, 150) << "the debug text is drawn blank";
     const TRect cell0 = CellRect(Form->Game->Board[0], Form->CellWidth, Form->CellHeight);
     EXPECT_EQ(QColor(debug.pixel(cell0.Left, cell0.Top + 10)).rgb(), qRgb(0, 255, 0));
 }

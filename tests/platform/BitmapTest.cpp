@@ -146,7 +146,43 @@ TEST(BitmapTest, ScanLinesInDesktopByteOrder)
         EXPECT_EQ(row[2], 10);
         EXPECT_EQ(b.ScanLine(1) - b.ScanLine(0), c.rowBytes) << "top-down rows";
         EXPECT_THROW(b.ScanLine(2), std::out_of_range);
+        EXPECT_THROW(b.ScanLine(-1), std::out_of_range);
     }
+}
+
+// Width and height set one at a time, starting from nothing, in either
+// order: the side set while the other is 0 is kept, not forgotten.
+TEST(BitmapTest, SidesSetOneAtATimeAreKept)
+{
+    EnsureQtApp();
+    struct {
+        const char *name;
+        void (*steps)(TBitmap &);
+        int32_t width, height;
+    } cases[] = {
+        {"width then height", [](TBitmap &b) { b.SetWidth(7); b.SetHeight(3); }, 7, 3},
+        {"height then width", [](TBitmap &b) { b.SetHeight(3); b.SetWidth(7); }, 7, 3},
+        {"width of a 0-high bitmap", [](TBitmap &b) { b.SetSize(0, 4); b.SetWidth(5); }, 5, 4},
+        {"height back to 0 and again", [](TBitmap &b) { b.SetSize(6, 2); b.SetHeight(0); b.SetHeight(2); }, 6, 2},
+    };
+    for (const auto &c : cases) {
+        TBitmap b;
+        c.steps(b);
+        EXPECT_EQ(b.Width(), c.width) << c.name;
+        EXPECT_EQ(b.Height(), c.height) << c.name;
+        ASSERT_FALSE(b.Empty()) << c.name;
+        EXPECT_EQ(b.Image().size(), QSize(c.width, c.height)) << c.name;
+        EXPECT_EQ(b.Canvas().Pixels(c.width - 1, c.height - 1), clWhite) << c.name;
+    }
+    // Half-sized: one side kept, no pixels to hand out.
+    TBitmap half;
+    half.SetWidth(5);
+    EXPECT_EQ(half.Width(), 5);
+    EXPECT_EQ(half.Height(), 0);
+    EXPECT_TRUE(half.Empty());
+    EXPECT_THROW(half.ScanLine(0), std::out_of_range);
+    half.SetSize(0, 3);
+    EXPECT_THROW(half.ScanLine(0), std::out_of_range);
 }
 
 TEST(BitmapTest, ResizingKeepsTopLeftAndFillsWithWhite)

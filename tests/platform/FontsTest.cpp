@@ -32,7 +32,9 @@ TEST(FontsTest, SubstitutesInstalledFamilies)
         EXPECT_EQ(SubstituteFontFamily(c.requested), c.installed) << c.requested;
         TFont font;
         font.SetName(c.requested);
-        const QFontInfo info(ResolveFont(font, "A").Font);
+        // An icon font is asked with an icon: for letters it gives way to
+        // the text font (see IconFontsTakeLettersFromTheTextFont).
+        const QFontInfo info(ResolveFont(font, QString(QChar(0xE10A))).Font);
         EXPECT_EQ(info.family(), c.installed) << c.requested << " is not installed as expected";
         EXPECT_TRUE(IsFontInstalled(c.requested)) << c.requested;
     }
@@ -123,6 +125,47 @@ TEST_P(GlyphTest, RendersARealGlyph)
 
 INSTANTIATE_TEST_SUITE_P(Icons, GlyphTest, ::testing::ValuesIn(IconGlyphs), GlyphName);
 INSTANTIATE_TEST_SUITE_P(ButtonSymbols, GlyphTest, ::testing::ValuesIn(ButtonSymbols), GlyphName);
+
+QImage RenderLine(const char *font, const QString &text)
+{
+    TBitmap b(420, 40);
+    b.Canvas().Brush.SetStyle(bsClear);
+    b.Canvas().Font.SetName(font);
+    b.Canvas().Font.SetHeight(-20);
+    b.Canvas().Font.SetColor(clBlack);
+    b.Canvas().TextOut(4, 4, text);
+    return b.Image().convertToFormat(QImage::Format_RGB32);
+}
+
+int Ink(const QImage &image)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) != qRgb(255, 255, 255);
+    return ink;
+}
+
+// The icon font has blank glyphs for letters: text written in it (the main
+// window's debug line) takes its letters, digits and punctuation from the
+// text font and only the icons from the icon font.
+TEST(FontsTest, IconFontsTakeLettersFromTheTextFont)
+{
+    EnsureQtApp();
+    const QString lines[] = {
+        QStringLiteral("Scale 0.594700686947988, Turn: 1"),
+        QStringLiteral("abc xyz") + QChar(0xE10A), // letters and an icon in one run
+    };
+    for (const QString &text : lines) {
+        for (const char *iconFont : {"Segoe Fluent Icons", "Segoe MDL2 Assets"}) {
+            const QImage drawn = RenderLine(iconFont, text);
+            EXPECT_GT(Ink(drawn), 300) << iconFont << ": " << text.toStdString();
+            EXPECT_EQ(drawn, RenderLine("Segoe UI", text)) << iconFont << ": " << text.toStdString();
+        }
+    }
+    // The icon in the mixed line is drawn, not left out.
+    EXPECT_GT(Ink(RenderLine("Segoe Fluent Icons", QStringLiteral("abc xyz") + QChar(0xE10A))),
+              Ink(RenderLine("Segoe Fluent Icons", QStringLiteral("abc xyz"))) + 40);
+}
 
 TEST(FontsTest, IconCodePointsMapInAnyText)
 {

@@ -172,6 +172,53 @@ TEST_F(ImageTest, TileDrawsOncePerTileAndOnceMorePerTileIntoTheCache)
     ExpectNear(image.Cached()->Image().pixel(20, 10), qRgb(64, 64, 64), 3, "second paint");
 }
 
+// The main window's background: an opaque picture covering the control with
+// the draw cache on. Repaints may copy the cache while nothing changed, so
+// after every kind of change (and after someone drew into the cache) the
+// screen and the cache must show exactly what an image without a cache shows.
+TEST_F(ImageTest, OpaqueCachedPictureRepaintsExactlyAfterEveryChange)
+{
+    CImage &image = NewImage(100, 100);
+    image.SetDrawMode(TDrawMode::dmCenterFill);
+    image.SetDrawCache(true);
+    LoadPng(image, 200, 100, Stripes);
+
+    const auto reference = [&] {
+        QWidget parent;
+        parent.resize(image.size());
+        CImage plain(&parent);
+        plain.setGeometry(0, 0, image.width(), image.height());
+        plain.SetPicture(image.Picture());
+        plain.SetDrawMode(image.DrawMode());
+        plain.SetInflationValue(image.InflationValue());
+        plain.SetSmooth(image.Smooth());
+        return parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const struct {
+        const char *change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"first paint", [] {}},
+        {"nothing", [] {}},
+        {"drawn into the cache", [&] { image.CachedCanvas().Brush.SetColor(clFuchsia);
+                                       image.CachedCanvas().FillRect(TRect(0, 0, 100, 100)); }},
+        {"new picture", [&] { LoadPng(image, 200, 100, [](QPainter &p) { p.fillRect(0, 0, 200, 100, Qt::yellow);
+                                                                         p.fillRect(90, 40, 20, 20, Qt::blue); }); }},
+        {"resized", [&] { FParent.resize(150, 80); image.setGeometry(0, 0, 150, 80); }},
+        {"draw mode", [&] { image.SetDrawMode(TDrawMode::dmStretch); }},
+        {"inflation", [&] { image.SetInflationValue(7); }},
+        {"quality", [&] { image.SetSmooth(false); }},
+    };
+    for (const auto &c : changes) {
+        c.apply();
+        const QImage shot = Shot(image);
+        const QImage expected = reference();
+        EXPECT_EQ(shot.copy(image.geometry()), expected) << c.change;
+        ASSERT_NE(image.Cached(), nullptr);
+        EXPECT_EQ(image.Cached()->Image().convertToFormat(QImage::Format_RGB32), expected) << c.change << ", cache";
+    }
+}
+
 TEST_F(ImageTest, DrawCacheOffAndOnRecreatesTheCache)
 {
     CImage &image = NewImage(30, 20);
