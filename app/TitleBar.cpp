@@ -102,8 +102,8 @@ void TVelkaForm::CreateTitleStrip()
     CPanel3->SetBevelOuter(Ferrow::TBevelCut::bvNone);
     CPanel3->SetCaption(QString());
     SetIconFont(CPanel3->Font, -19);
-    CPanel3->OnMouseDown = [this](Ferrow::CPanel &sender, Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-        MoveOnDown(sender, ToMouseButton(b), s, x, y);
+    CPanel3->OnMouseDown = [this](Ferrow::CPanel &sender, TMouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        MoveOnDown(sender, b, s, x, y);
     };
 
     Label1 = new TLabel(CPanel3);
@@ -123,10 +123,10 @@ void TVelkaForm::CreateTitleStrip()
         button->SetCaption(Glyph(glyph));
         button->OnMouseEnter = [this](Ferrow::CPanel &sender) { CPanel1MouseEnter(sender); };
         button->OnMouseLeave = [this](Ferrow::CPanel &sender) { CPanel1MouseLeave(sender); };
-        button->OnMouseDown = [this](Ferrow::CPanel &sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        button->OnMouseDown = [this](Ferrow::CPanel &sender, TMouseButton, Qt::KeyboardModifiers, int, int) {
             CPanel1MouseDown(sender);
         };
-        button->OnMouseUp = [this](Ferrow::CPanel &sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        button->OnMouseUp = [this](Ferrow::CPanel &sender, TMouseButton, Qt::KeyboardModifiers, int, int) {
             CPanel1MouseUp(sender);
         };
         return button;

@@ -8,7 +8,7 @@
 // through. Window state that the other parts of the window (and the settings
 // dialog, through VelkaForm) share lives in public fields of the one window.
 
-#include "app/Controls.h"
+#include "platform/Controls.h"
 #include "game/Game.h"
 #include "game/GameServices.h"
 #include "platform/Bitmap.h"

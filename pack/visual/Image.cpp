@@ -335,30 +335,17 @@ void CImage::changeEvent(QEvent *event)
 
 void CImage::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        FPressed = true;
-    const QPoint at = event->position().toPoint();
-    if (OnMouseDown)
-        OnMouseDown(*this, event->button(), event->modifiers(), at.x(), at.y());
+    MousePress(*this, *event);
 }
 
 void CImage::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint at = event->position().toPoint();
-    const bool click = event->button() == Qt::LeftButton && FPressed && rect().contains(at);
-    if (event->button() == Qt::LeftButton)
-        FPressed = false;
-    if (click && OnClick)
-        OnClick(*this);
-    if (OnMouseUp)
-        OnMouseUp(*this, event->button(), event->modifiers(), at.x(), at.y());
+    MouseRelease(*this, *event);
 }
 
 void CImage::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint at = event->position().toPoint();
-    if (OnMouseMove)
-        OnMouseMove(*this, event->modifiers(), at.x(), at.y());
+    MouseMove(*this, *event);
 }
 
 } // namespace Ferrow

@@ -13,6 +13,7 @@
 
 #include "pack/Graphics.h"
 #include "pack/visual/Components.h"
+#include "platform/Controls.h"
 #include "platform/SystemTypes.h"
 
 class TBitmap;
@@ -45,22 +46,15 @@ private:
     int FSpeed = 100;
 };
 
-class CImage : public QWidget {
+class CImage : public QWidget, public TMouseEvents<CImage> {
     Q_OBJECT
 
 public:
     explicit CImage(QWidget *parent = nullptr);
     ~CImage() override;
 
-    using TNotifyEvent = std::function<void(CImage &Sender)>;
-    using TMouseEvent =
-        std::function<void(CImage &Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>;
-    using TMouseMoveEvent = std::function<void(CImage &Sender, Qt::KeyboardModifiers Shift, int X, int Y)>;
-
-    TNotifyEvent OnClick;
-    TMouseEvent OnMouseDown;
-    TMouseEvent OnMouseUp;
-    TMouseMoveEvent OnMouseMove;
+    // OnClick, OnMouseDown, OnMouseUp and OnMouseMove (sender first) come
+    // from TMouseEvents.
 
     // The picture holder (owned). Loading into it or changing its graphic
     // updates the control.
@@ -149,7 +143,6 @@ private:
     bool FCacheCurrent = false;
     qint64 FCacheKey = 0;
     bool FAutoSize = false;
-    bool FPressed = false;
     bool FApplyingGif = false;
 };
 

@@ -232,31 +232,17 @@ void CPanel::leaveEvent(QEvent *event)
 
 void CPanel::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        FPressed = true;
-    const QPoint at = event->position().toPoint();
-    if (OnMouseDown)
-        OnMouseDown(*this, event->button(), event->modifiers(), at.x(), at.y());
+    MousePress(*this, *event);
 }
 
 void CPanel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint at = event->position().toPoint();
-    // A click is a left press and release both over the panel.
-    const bool click = event->button() == Qt::LeftButton && FPressed && rect().contains(at);
-    if (event->button() == Qt::LeftButton)
-        FPressed = false;
-    if (click && OnClick)
-        OnClick(*this);
-    if (OnMouseUp)
-        OnMouseUp(*this, event->button(), event->modifiers(), at.x(), at.y());
+    MouseRelease(*this, *event);
 }
 
 void CPanel::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint at = event->position().toPoint();
-    if (OnMouseMove)
-        OnMouseMove(*this, event->modifiers(), at.x(), at.y());
+    MouseMove(*this, *event);
 }
 
 void CPanel::changeEvent(QEvent *event)

@@ -11,31 +11,24 @@
 
 #include "pack/visual/Components.h"
 #include "platform/Canvas.h"
+#include "platform/Controls.h"
 #include "platform/Graphics.h"
 
 namespace Ferrow {
 
 enum class TBevelCut : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
 
-class CPanel : public QWidget {
+class CPanel : public QWidget, public TMouseEvents<CPanel> {
     Q_OBJECT
 
 public:
     explicit CPanel(QWidget *parent = nullptr);
     ~CPanel() override;
 
-    // Events of the panel; the sender is the panel itself.
-    using TNotifyEvent = std::function<void(CPanel &Sender)>;
-    using TMouseEvent =
-        std::function<void(CPanel &Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>;
-    using TMouseMoveEvent = std::function<void(CPanel &Sender, Qt::KeyboardModifiers Shift, int X, int Y)>;
-
-    TNotifyEvent OnClick;
+    // Events of the panel; the sender is the panel itself. OnClick,
+    // OnMouseDown, OnMouseUp and OnMouseMove come from TMouseEvents.
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
-    TMouseEvent OnMouseDown;
-    TMouseEvent OnMouseUp;
-    TMouseMoveEvent OnMouseMove;
 
     CAccentColor UseAccentColor() const { return FAccent; }
     // A mode other than acNone stops the panel following its parent's colour.
@@ -100,7 +93,6 @@ private:
     bool FFollowingParentFont = false;
     TBevelCut FBevelInner = TBevelCut::bvNone;
     TBevelCut FBevelOuter = TBevelCut::bvNone;
-    bool FPressed = false;
 };
 
 } // namespace Ferrow

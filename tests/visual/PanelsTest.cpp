@@ -221,11 +221,12 @@ TEST_F(PanelTest, MouseEventsReachTheCallbacks)
     std::vector<std::string> log;
     panel.OnMouseEnter = [&](CPanel &sender) { log.push_back(sender.Tag == 1 ? "enter" : "?"); };
     panel.OnMouseLeave = [&](CPanel &) { log.push_back("leave"); };
-    panel.OnMouseDown = [&](CPanel &, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
-        log.push_back("down " + std::to_string(b) + " " + std::to_string(x) + "," + std::to_string(y));
+    const auto name = [](TMouseButton b) { return std::string(b == TMouseButton::mbLeft ? "left" : "right"); };
+    panel.OnMouseDown = [&](CPanel &, TMouseButton b, Qt::KeyboardModifiers, int x, int y) {
+        log.push_back("down " + name(b) + " " + std::to_string(x) + "," + std::to_string(y));
     };
-    panel.OnMouseUp = [&](CPanel &, Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
-        log.push_back("up " + std::to_string(b));
+    panel.OnMouseUp = [&](CPanel &, TMouseButton b, Qt::KeyboardModifiers, int, int) {
+        log.push_back("up " + name(b));
     };
     panel.OnClick = [&](CPanel &) { log.push_back("click"); };
     panel.Tag = 1;
@@ -247,7 +248,7 @@ TEST_F(PanelTest, MouseEventsReachTheCallbacks)
     QApplication::sendEvent(&panel, &leave);
 
     const std::vector<std::string> expected{
-        "enter", "down 1 5,6", "click", "up 1", "down 1 5,6", "up 1", "down 2 1,1", "up 2", "leave",
+        "enter", "down left 5,6", "click", "up left", "down left 5,6", "up left", "down right 1,1", "up right", "leave",
     };
     EXPECT_EQ(log, expected);
 }

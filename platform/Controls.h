@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
 
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,20 +19,74 @@ class QPainter;
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 TMouseButton ToMouseButton(Qt::MouseButton button);
 
+// The pointer events of a control and their one dispatch: a press notes a
+// left press, a release makes a click when that press and the release both
+// lie over the control (the click comes before the release's OnMouseUp), and
+// moves go to OnMouseMove. A control inherits it and forwards its mouse
+// events; Sender is the control's own class when the handlers are told who
+// sent them, and left out when they are not.
+template <typename... Sender>
+class TMouseEvents {
+public:
+    using TNotifyEvent = std::function<void(Sender &...)>;
+    using TMouseEvent = std::function<void(Sender &..., TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)>;
+    using TMouseMoveEvent = std::function<void(Sender &..., Qt::KeyboardModifiers Shift, int X, int Y)>;
+
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+    // Hands a press or release to one button handler; for controls that
+    // want a single handler and none of the rest.
+    static void NotifyButton(const TMouseEvent &Handler, QWidget &Control, const QMouseEvent &Event)
+    {
+        if (!Handler)
+            return;
+        const QPoint at = Event.position().toPoint();
+        Handler(static_cast<Sender &>(Control)..., ToMouseButton(Event.button()), Event.modifiers(), at.x(), at.y());
+    }
+
+protected:
+    void MousePress(QWidget &Control, const QMouseEvent &Event)
+    {
+        if (Event.button() == Qt::LeftButton)
+            FLeftPressed = true;
+        NotifyButton(OnMouseDown, Control, Event);
+    }
+
+    void MouseRelease(QWidget &Control, const QMouseEvent &Event)
+    {
+        if (Event.button() == Qt::LeftButton) {
+            const bool click = FLeftPressed && Control.rect().contains(Event.position().toPoint());
+            FLeftPressed = false;
+            if (click && OnClick)
+                OnClick(static_cast<Sender &>(Control)...);
+        }
+        NotifyButton(OnMouseUp, Control, Event);
+    }
+
+    void MouseMove(QWidget &Control, const QMouseEvent &Event)
+    {
+        if (!OnMouseMove)
+            return;
+        const QPoint at = Event.position().toPoint();
+        OnMouseMove(static_cast<Sender &>(Control)..., Event.modifiers(), at.x(), at.y());
+    }
+
+private:
+    bool FLeftPressed = false;
+};
+
 // Standard cursor identifiers of the windowing platform.
 enum class TCursor { crDefault = 0, crDrag = -12, crHandPoint = -21 };
 
-class TPaintBox : public QWidget {
+// OnClick, OnMouseDown, OnMouseUp and OnMouseMove come from TMouseEvents.
+class TPaintBox : public QWidget, public TMouseEvents<> {
 public:
     explicit TPaintBox(QWidget *parent = nullptr);
 
     std::function<void(QPainter &)> OnPaint;
-    std::function<void(Qt::KeyboardModifiers, int X, int Y)> OnMouseMove;
-    std::function<void(TMouseButton, Qt::KeyboardModifiers, int X, int Y)> OnMouseDown;
-    std::function<void(TMouseButton, Qt::KeyboardModifiers, int X, int Y)> OnMouseUp;
-    // A left press and release inside the box; it comes before the OnMouseUp
-    // of the same release.
-    std::function<void()> OnClick;
     // Asked for anything dragged over the box; there is no drop handler.
     std::function<void(int X, int Y, bool &Accept)> OnDragOver;
 
@@ -48,7 +103,6 @@ protected:
 
 private:
     TCursor FCursor = TCursor::crDefault;
-    bool FLeftPressed = false;
 };
 
 // A timer whose events arrive through the message loop. Enabling a running
@@ -81,7 +135,7 @@ public:
     // The label is as wide as its caption.
     bool AutoSize = true;
 
-    std::function<void(TMouseButton, Qt::KeyboardModifiers, int X, int Y)> OnMouseDown;
+    TMouseEvents<>::TMouseEvent OnMouseDown;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,4 +1,4 @@
-#include "app/Controls.h"
+#include "platform/Controls.h"
 
 #include "platform/Fonts.h"
 #include "platform/QtColor.h"
@@ -58,33 +58,17 @@ void TPaintBox::paintEvent(QPaintEvent *)
 
 void TPaintBox::mouseMoveEvent(QMouseEvent *event)
 {
-    if (OnMouseMove) {
-        const QPoint p = event->position().toPoint();
-        OnMouseMove(event->modifiers(), p.x(), p.y());
-    }
+    MouseMove(*this, *event);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        FLeftPressed = true;
-    if (OnMouseDown) {
-        const QPoint p = event->position().toPoint();
-        OnMouseDown(ToMouseButton(event->button()), event->modifiers(), p.x(), p.y());
-    }
+    MousePress(*this, *event);
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint p = event->position().toPoint();
-    if (event->button() == Qt::LeftButton) {
-        const bool click = FLeftPressed && rect().contains(p);
-        FLeftPressed = false;
-        if (click && OnClick)
-            OnClick();
-    }
-    if (OnMouseUp)
-        OnMouseUp(ToMouseButton(event->button()), event->modifiers(), p.x(), p.y());
+    MouseRelease(*this, *event);
 }
 
 void TPaintBox::dragEnterEvent(QDragEnterEvent *event)
@@ -176,10 +160,7 @@ void TLabel::paintEvent(QPaintEvent *)
 
 void TLabel::mousePressEvent(QMouseEvent *event)
 {
-    if (OnMouseDown) {
-        const QPoint p = event->position().toPoint();
-        OnMouseDown(ToMouseButton(event->button()), event->modifiers(), p.x(), p.y());
-    }
+    TMouseEvents<>::NotifyButton(OnMouseDown, *this, *event);
 }
 
 TImage::TImage(QWidget *parent) : QWidget(parent)
