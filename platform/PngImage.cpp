@@ -149,13 +149,8 @@ void TPngImage::LoadFromFile(const QString &fileName)
 
     // Qt decodes a picture without alpha as RGB32 (alpha bytes 255): kept as
     // it is, one copy serves both the straight and the premultiplied view.
-    if (decoded.hasAlphaChannel()) {
-        image_ = decoded.convertToFormat(QImage::Format_ARGB32);
-        premultiplied_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    } else {
-        image_ = decoded.convertToFormat(QImage::Format_RGB32);
-        premultiplied_ = QImage();
-    }
+    image_ = decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    premultiplied_ = QImage();
     header_ = chunks.Header;
     ClassifyTransparency(chunks, transparencyMode_, transparentColor_);
     Changed();
@@ -165,6 +160,15 @@ void TPngImage::SaveToFile(const QString &fileName) const
 {
     if (!image_.save(fileName, "png"))
         throw EInvalidGraphic(QStringLiteral("Cannot write the picture file \"%1\".").arg(fileName).toStdString());
+}
+
+const QImage &TPngImage::Drawable() const
+{
+    if (image_.format() != QImage::Format_ARGB32)
+        return image_;
+    if (premultiplied_.isNull())
+        premultiplied_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return premultiplied_;
 }
 
 QImage TPngImage::ToImage() const

@@ -68,11 +68,13 @@ private:
     // The pixels that drawing uses: premultiplied for a picture with alpha;
     // an opaque picture draws straight from Image(), whose bytes already are
     // premultiplied, so large opaque pictures (the background, the board) are
-    // held once.
-    const QImage &Drawable() const { return premultiplied_.isNull() ? image_ : premultiplied_; }
+    // held once. The premultiplied copy of a picture with alpha is made the
+    // first time the picture itself draws: pictures that only go through the
+    // drawing helpers (which read the straight values) never hold it.
+    const QImage &Drawable() const;
 
     QImage image_;
-    QImage premultiplied_; // only for pictures with alpha, made once per load
+    mutable QImage premultiplied_; // pictures with alpha, once drawn; dropped on load
     TPngHeader header_;
     TPNGTransparencyMode transparencyMode_ = ptmNone;
     TColor transparentColor_ = clNone;

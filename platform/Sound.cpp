@@ -1,68 +1,61 @@
 #include "platform/Sound.h"
 
 #include <QApplication>
-#include <QAudioDevice>
+#include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 namespace {
 
-class TSystemSoundOutput final : public TSoundOutput {
+// Loads the sound module when the first sound starts. The module stays loaded
+// for the rest of the process: the output it made runs its code until it is
+// destroyed, and Qt Multimedia does not unload cleanly anyway.
+class TModuleSoundOutput final : public TSoundOutput {
 public:
+    explicit TModuleSoundOutput(QString modulePath) : FModulePath(std::move(modulePath)) {}
+
     void Start(const QString &nativePath) override
     {
-        if (!HasDevice())
-            return;
-        QSoundEffect &effect = Effect();
-        const QUrl url = QUrl::fromLocalFile(nativePath);
-        effect.stop();
-        if (effect.source() != url) {
-            effect.setSource(url);
-        } else if (effect.status() == QSoundEffect::Error) {
-            // The same broken file again: no new status change will come.
-            Beep();
-            return;
-        }
-        // Plays as soon as loading has finished when the file is new.
-        effect.play();
+        if (TSoundOutput *output = Loaded())
+            output->Start(nativePath);
     }
 
     void Beep() override { QApplication::beep(); }
 
 private:
-    bool HasDevice()
+    TSoundOutput *Loaded()
     {
-        if (FDeviceKnown == Tri::Unknown)
-            FDeviceKnown = QMediaDevices::audioOutputs().isEmpty() ? Tri::No : Tri::Yes;
-        return FDeviceKnown == Tri::Yes;
-    }
-
-    QSoundEffect &Effect()
-    {
-        if (!FEffect) {
-            FEffect = std::make_unique<QSoundEffect>();
-            // A file that exists but does not decode ends in the Error state
-            // some time after the call returned; that is when to beep.
-            QObject::connect(FEffect.get(), &QSoundEffect::statusChanged, FEffect.get(), [this] {
-                if (FEffect->status() == QSoundEffect::Error)
-                    Beep();
-            });
+        if (!FTried) {
+            FTried = true;
+            QLibrary module(FModulePath);
+            if (module.load()) {
+                if (auto create = reinterpret_cast<TCreateSoundOutputFunc *>(module.resolve(TRISK_SOUND_MODULE_ENTRY)))
+                    FOutput.reset(create());
+            } else {
+                qWarning("Sounds are off: %s", qPrintable(module.errorString()));
+            }
         }
-        return *FEffect;
+        return FOutput.get();
     }
 
-    enum class Tri { Unknown, No, Yes };
-    Tri FDeviceKnown = Tri::Unknown;
-    std::unique_ptr<QSoundEffect> FEffect;
+    QString FModulePath;
+    bool FTried = false;
+    std::unique_ptr<TSoundOutput> FOutput;
 };
 
 } // namespace
 
-std::unique_ptr<TSoundOutput> CreateSystemSoundOutput()
+QString SoundModuleFileName()
 {
-    return std::make_unique<TSystemSoundOutput>();
+    return QStringLiteral("libtrisk_sound_output.so");
+}
+
+std::unique_ptr<TSoundOutput> CreateSystemSoundOutput(const QString &modulePath)
+{
+    QString path = modulePath;
+    if (path.isEmpty())
+        path = QDir(QCoreApplication::applicationDirPath()).filePath(SoundModuleFileName());
+    return std::make_unique<TModuleSoundOutput>(path);
 }
 
 TSoundPlayer::TSoundPlayer(QObject *parent) : QObject(parent) {}

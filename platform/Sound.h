@@ -11,7 +11,8 @@
 
 #include <memory>
 
-// Where a sound finally goes. The real output speaks through Qt Multimedia;
+// Where a sound finally goes. The real output speaks through Qt Multimedia
+// from a module loaded on the first sound (platform/SystemSoundOutput.cpp);
 // tests put a recording output in its place.
 class TSoundOutput {
 public:
@@ -41,7 +42,19 @@ private:
     std::unique_ptr<TSoundOutput> FOutput;
 };
 
-// The real output: one sound effect object, created lazily. With no audio
-// device it plays nothing (a sound effect without a device reports itself as
-// playing forever, so it is never created then).
-std::unique_ptr<TSoundOutput> CreateSystemSoundOutput();
+// The file name of the sound module without folder: the program looks for it
+// beside itself.
+QString SoundModuleFileName();
+
+// The real output. Qt Multimedia and its back ends cost megabytes and tens of
+// milliseconds to load, so they live in a module (modulePath, by default the
+// one beside the program) that is loaded when the first sound is started. A
+// module that is missing or does not load leaves the output silent; beeps
+// need no module.
+std::unique_ptr<TSoundOutput> CreateSystemSoundOutput(const QString &modulePath = QString());
+
+// The module's one entry point: a new output that plays through Qt
+// Multimedia (silent without an audio device). The caller owns it and keeps
+// the module loaded while it lives.
+extern "C" using TCreateSoundOutputFunc = TSoundOutput *();
+#define TRISK_SOUND_MODULE_ENTRY "TriskCreateSoundOutput"

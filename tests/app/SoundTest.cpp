@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 
 TEST_F(WindowTest, SoundsOffPlaysNothingAtAll)
 {
@@ -38,16 +40,38 @@ TEST_F(WindowTest, SoundsComeFromTheTexturesFolderOrBeep)
 
 TEST_F(WindowTest, RealPlayerReturnsAtOnceWithOrWithoutADevice)
 {
-    // The system output: silent here when no audio device exists, and never
-    // blocking; a new sound replaces the one still playing.
+    // The system output from the real sound module: silent here when no
+    // audio device exists, and never blocking; a new sound replaces the one
+    // still playing. A module that is missing leaves the output silent, and
+    // a file that does not exist still only beeps.
     TestApp();
-    TSoundPlayer player;
     const QString wav = Scratch.filePath(QStringLiteral("Assets/click.wav"));
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < 20; ++i)
-        player.PlayAsync(wav);
-    player.PlayAsync(Scratch.filePath(QStringLiteral("Assets/notif.wav")));
-    QCoreApplication::processEvents();
-    EXPECT_LT(clock.elapsed(), 2000);
+    for (const QString &module : {QStringLiteral(TRISK_SOUND_MODULE), Scratch.filePath(SoundModuleFileName())}) {
+        SCOPED_TRACE(module.toStdString());
+        TSoundPlayer player;
+        player.SetOutput(CreateSystemSoundOutput(module));
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 20; ++i)
+            player.PlayAsync(wav);
+        player.PlayAsync(Scratch.filePath(QStringLiteral("Assets/notif.wav")));
+        player.PlayAsync(Scratch.filePath(QStringLiteral("Assets/no-such.wav")));
+        QCoreApplication::processEvents();
+        EXPECT_LT(clock.elapsed(), 2000);
+    }
+}
+
+TEST(SoundModule, ProgramLinksNoMultimediaAndFindsTheModuleBesideIt)
+{
+    // Starting the program must not load the audio libraries; they come with
+    // the module, which is built beside the program.
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(TRISK_PROGRAM)});
+    ASSERT_TRUE(ldd.waitForFinished());
+    const QByteArray libraries = ldd.readAllStandardOutput();
+    EXPECT_TRUE(libraries.contains("libQt6Widgets"));
+    EXPECT_FALSE(libraries.contains("Multimedia")) << libraries.constData();
+    EXPECT_EQ(QFileInfo(QStringLiteral(TRISK_SOUND_MODULE)).fileName(), SoundModuleFileName());
+    EXPECT_EQ(QFileInfo(QStringLiteral(TRISK_SOUND_MODULE)).absolutePath(),
+              QFileInfo(QStringLiteral(TRISK_PROGRAM)).absolutePath());
 }
