@@ -604,7 +604,6 @@ void TVelkaForm::RenderBoard()
             canvas.Rectangle(cellOnBitmap(cell));
     }
 
-    const auto highlight = Ferrow::RGBAToSolidBrush(Ferrow::MakeRGBA(RGB(50, 205, 50), 125));
     for (std::size_t i = 0; i < game.Board.size(); ++i) {
         const TRect r = cellOnBitmap(game.Board[i]);
         const bool hovered = static_cast<int32_t>(i) == game.HoveredCell;
@@ -616,8 +615,10 @@ void TVelkaForm::RenderBoard()
         case TContent::O: StretchDraw(canvas, r, Textures.BlockO.get()); break;
         default: break; // a byte from a hand-edited saved game: no picture
         }
-        if (static_cast<int32_t>(i) == game.HighlightedCell && !r.IsEmpty())
+        if (static_cast<int32_t>(i) == game.HighlightedCell && !r.IsEmpty()) {
+            const auto highlight = Ferrow::RGBAToSolidBrush(Ferrow::MakeRGBA(RGB(50, 205, 50), 125));
             Ferrow::GdiplusRectangle(canvas, r, highlight.get(), nullptr);
+        }
     }
     FBoardDrawable = bitmap.ToImage();
 }

@@ -72,51 +72,36 @@ TIntList TGame::CellsOf(TContent content) const
     return cells;
 }
 
-TIntList TGame::WinChances(TContent side) const
+// For each line holding exactly `marks` of the side's marks and nothing else
+// but empty cells, those empty cells in the line's order, lines in WinLines
+// order: two marks give the cell that wins, one mark the two that build.
+TIntList TGame::EmptyCellsOfLinesHolding(TContent side, int marks) const
 {
     TIntList cells;
     if (!HasAllCells())
         return cells;
     for (const auto &line : WinLines) {
-        int own = 0;
-        int empty = 0;
-        int32_t emptyCell = -1;
+        const auto count = [&](TContent content) {
+            return std::count_if(line.begin(), line.end(), [&](int32_t cell) { return ContentAt(cell) == content; });
+        };
+        if (count(side) != marks || count(TContent::Empty) != 3 - marks)
+            continue;
         for (const int32_t cell : line) {
-            if (ContentAt(cell) == side) {
-                ++own;
-            } else if (ContentAt(cell) == TContent::Empty) {
-                ++empty;
-                emptyCell = cell;
-            }
+            if (ContentAt(cell) == TContent::Empty)
+                IntListAdd(cells, cell);
         }
-        if (own == 2 && empty == 1)
-            IntListAdd(cells, emptyCell);
     }
     return cells;
 }
 
+TIntList TGame::WinChances(TContent side) const
+{
+    return EmptyCellsOfLinesHolding(side, 2);
+}
+
 TIntList TGame::BuildableMoves(TContent side) const
 {
-    TIntList cells;
-    if (!HasAllCells())
-        return cells;
-    for (const auto &line : WinLines) {
-        int own = 0;
-        int empty = 0;
-        for (const int32_t cell : line) {
-            if (ContentAt(cell) == side)
-                ++own;
-            else if (ContentAt(cell) == TContent::Empty)
-                ++empty;
-        }
-        if (own == 1 && empty == 2) {
-            for (const int32_t cell : line) {
-                if (ContentAt(cell) == TContent::Empty)
-                    IntListAdd(cells, cell);
-            }
-        }
-    }
-    return cells;
+    return EmptyCellsOfLinesHolding(side, 1);
 }
 
 int32_t TGame::CalculateBestMove(TContent side, uint8_t level)

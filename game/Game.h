@@ -99,6 +99,7 @@ public:
 private:
     bool HasAllCells() const { return Board.size() == CellCount; }
     TContent ContentAt(int32_t cell) const { return Board[static_cast<std::size_t>(cell)].Content; }
+    Ferrow::TIntList EmptyCellsOfLinesHolding(TContent side, int marks) const;
     // A random element of the list: every position equally likely.
     int32_t RandomElement(const Ferrow::TIntList &list);
     void Wait(int milliseconds) const;

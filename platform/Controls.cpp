@@ -71,7 +71,8 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent *event)
     MouseRelease(*this, *event);
 }
 
-void TPaintBox::dragEnterEvent(QDragEnterEvent *event)
+// Entering and moving over the box both ask OnDragOver whether it accepts.
+void TPaintBox::AnswerDragOver(QDropEvent *event)
 {
     bool accept = false;
     if (OnDragOver) {
@@ -84,17 +85,14 @@ void TPaintBox::dragEnterEvent(QDragEnterEvent *event)
         event->ignore();
 }
 
+void TPaintBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    AnswerDragOver(event);
+}
+
 void TPaintBox::dragMoveEvent(QDragMoveEvent *event)
 {
-    bool accept = false;
-    if (OnDragOver) {
-        const QPoint p = event->position().toPoint();
-        OnDragOver(p.x(), p.y(), accept);
-    }
-    if (accept)
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    AnswerDragOver(event);
 }
 
 TTimer::TTimer(int intervalMs, bool enabled, QObject *parent) : QObject(parent)

@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
 
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -102,6 +103,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
 
 private:
+    void AnswerDragOver(QDropEvent *event);
+
     TCursor FCursor = TCursor::crDefault;
 };
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Trisk need.
+# Installs the Debian 12 packages that building, running and testing Trisk need,
+# or, given package names, just those (scripts/fuzz.sh asks for its compiler).
 # Safe to run again: it only calls apt-get when something is missing.
 set -euo pipefail
 
-PACKAGES=(
+PROJECT_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins
   qt6-qpa-plugins
@@ -11,6 +12,8 @@ PACKAGES=(
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont fontconfig
   xvfb xdotool imagemagick x11-utils xcompmgr
 )
+
+if (($#)); then PACKAGES=("$@"); else PACKAGES=("${PROJECT_PACKAGES[@]}"); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
