@@ -185,15 +185,14 @@ void DrawGraphicAlpha(TCanvas &Canvas, const TRect &Rect, const TGraphic *Graphi
     // window background) on every paint.
     if (const auto *png = dynamic_cast<const TPngImage *>(Graphic); png != nullptr && !png->Empty() &&
                                                                      png->TransparencyMode() == ptmNone &&
-                                                                     png->Image().format() == QImage::Format_RGB32) {
+                                                                     png->Image().format() == QImage::Format_BGR888) {
         const QImage &pixels = png->Image();
         DrawWrappedImage(
             Canvas, Rect,
             [&] {
-                // Alpha bytes are all 255, so the colour bytes are their own
-                // premultiplied values; the wrapper only reads them.
+                // The picture's own B, G, R bytes; the wrapper only reads them.
                 return std::make_unique<TGPBitmap>(pixels.width(), pixels.height(),
-                                                   static_cast<int32_t>(pixels.bytesPerLine()), PixelFormat32bppPARGB,
+                                                   static_cast<int32_t>(pixels.bytesPerLine()), PixelFormat24bppRGB,
                                                    const_cast<uint8_t *>(pixels.constBits()));
             },
             pixels.width(), pixels.height(), Opacity, HighQualityMode);

@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/Resample.h"
 
 #include <QImage>
 #include <QPainter>
@@ -200,28 +201,40 @@ Status TGPGraphics::DrawImage(const TGPBitmap &image, const TGPRect &dest, int32
     const QRect srcRect(srcX, srcY, srcWidth, srcHeight);
     const QSize target(dest.Width, dest.Height);
 
-    QImage pixels = srcRect == source.rect() ? source : source.copy(srcRect);
-    pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    bool scaled = false;
-    if (pixels.size() != target && AreaAverages(interpolation_) && target.width() <= pixels.width() &&
-        target.height() <= pixels.height()) {
-        pixels = pixels.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaled = true;
-    }
     // An opacity matrix is the painter's opacity: scaling alpha while the
     // pixels are blended costs nothing, where rewriting every pixel first
     // cost several times the draw itself.
     qreal opacity = 1.0;
+    bool recolours = false;
     if (attributes && attributes->HasColorMatrix()) {
         float k = 1.0f;
-        if (IsAlphaScale(attributes->ColorMatrix(), k)) {
+        if (IsAlphaScale(attributes->ColorMatrix(), k))
             opacity = std::clamp(k, 0.0f, 1.0f);
-        } else {
-            if (pixels.constBits() == source.constBits()) pixels = pixels.copy();
-            ApplyMatrix(pixels, attributes->ColorMatrix());
-        }
+        else
+            recolours = true;
     }
     QPainter &p = *impl_->Painter;
+
+    const bool shrinks = AreaAverages(interpolation_) && target != srcRect.size() &&
+                         target.width() <= srcWidth && target.height() <= srcHeight;
+    if (shrinks && !recolours && source.rect().contains(srcRect)) {
+        Resample::DrawShrunk(p, source, srcRect, QRect(dest.X, dest.Y, dest.Width, dest.Height), opacity);
+        return Status::Ok;
+    }
+
+    QImage pixels = srcRect == source.rect() ? source : source.copy(srcRect);
+    // Opaque pixels draw as they are; the painter reads every format.
+    if (recolours || !Resample::IsOpaqueFormat(pixels.format()))
+        pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    bool scaled = false;
+    if (shrinks) {
+        pixels = pixels.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled = true;
+    }
+    if (recolours) {
+        if (pixels.constBits() == source.constBits()) pixels = pixels.copy();
+        ApplyMatrix(pixels, attributes->ColorMatrix());
+    }
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, Smooths(interpolation_));
     p.setOpacity(p.opacity() * opacity);

@@ -3,6 +3,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/PngImage.h"
+#include "platform/Resample.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -57,8 +58,7 @@ void DrawImageOnCanvas(TCanvas &canvas, const TRect &rect, const QImage &image, 
     p->setOpacity(opacity / 255.0);
     if (smooth && target.width() <= image.width() && target.height() <= image.height() && target.size() != image.size()) {
         // Shrinking: average the source pixels instead of sampling them.
-        p->drawImage(target.topLeft(),
-                     image.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        Resample::DrawShrunk(*p, image, image.rect(), target);
     } else {
         p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
         p->drawImage(target, image);

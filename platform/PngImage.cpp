@@ -141,15 +141,21 @@ void TPngImage::LoadFromFile(const QString &fileName)
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
-    const QImage decoded = reader.read();
+    QImage decoded = reader.read();
     if (decoded.isNull())
         throw EInvalidGraphic(QStringLiteral("\"%1\" is not a valid PNG image: %2.")
                                   .arg(fileName, reader.errorString())
                                   .toStdString());
 
-    // Qt decodes a picture without alpha as RGB32 (alpha bytes 255): kept as
-    // it is, one copy serves both the straight and the premultiplied view.
-    image_ = decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    // A picture without alpha keeps three bytes a pixel, as in its file: the
+    // decoder's 32-bit pixels are narrowed in place, so the window background
+    // costs a quarter less for as long as the program runs. Those bytes are
+    // their own premultiplied values, so one copy serves every view.
+    if (decoded.hasAlphaChannel())
+        decoded.convertTo(QImage::Format_ARGB32);
+    else
+        decoded.convertTo(QImage::Format_BGR888);
+    image_ = std::move(decoded);
     premultiplied_ = QImage();
     header_ = chunks.Header;
     ClassifyTransparency(chunks, transparencyMode_, transparentColor_);

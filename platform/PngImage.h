@@ -60,8 +60,8 @@ public:
     // QImage::Format_ARGB32: for a palette image each pixel holds its palette
     // colour and the transparency-table alpha of its index; a grey image holds
     // the grey value in all three channels. 16-bit samples are reduced to 8.
-    // A picture without any alpha is kept as QImage::Format_RGB32: the same
-    // bytes, every alpha 255.
+    // A picture without any alpha is kept as QImage::Format_BGR888 (B, G, R
+    // bytes, as a 24-bit bitmap holds them).
     const QImage &Image() const { return image_; }
 
 private:

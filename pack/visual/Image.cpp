@@ -302,6 +302,8 @@ void CImage::paintEvent(QPaintEvent *)
             FCacheCurrent = true;
             FCacheKey = FCached->Image().cacheKey();
         }
+        // Every pixel of the cache is opaque here: copying beats blending.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QPoint(0, 0), FCached->Image());
         return;
     }

@@ -1,0 +1,55 @@
+// Shrinking the window background into its draw cache: the 1920 x 1080
+// picture fills a 1019 x 738 window by its height (1312 x 738, of which the
+// middle 1019 columns show). Run: build/bench/platform_resample_bench
+// (see docs/measuring.md).
+
+#include "platform/Resample.h"
+
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QImage Background(QImage::Format format)
+{
+    QImage picture(1920, 1080, format);
+    for (int y = 0; y < picture.height(); ++y) {
+        uchar *row = picture.scanLine(y);
+        for (qsizetype i = 0; i < picture.bytesPerLine(); ++i)
+            row[i] = static_cast<uchar>((i * 7 + y * 3) & 0xFF);
+    }
+    return picture;
+}
+
+// The visible part only, written into the cache.
+void BM_ShrinkIntoCache(benchmark::State &state)
+{
+    const QImage picture = Background(static_cast<QImage::Format>(state.range(0)));
+    QImage cache(1019, 738, QImage::Format_ARGB32_Premultiplied);
+    const QRect visible(146, 0, 1019, 738);
+    for (auto _ : state) {
+        Resample::ShrinkAreaAverage(picture, picture.rect(), QSize(1312, 738), visible, cache, QPoint(0, 0));
+        benchmark::DoNotOptimize(cache.constBits());
+    }
+}
+BENCHMARK(BM_ShrinkIntoCache)
+    ->Arg(QImage::Format_BGR888)
+    ->Arg(QImage::Format_RGB32)
+    ->Arg(QImage::Format_ARGB32_Premultiplied)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// For comparison: the library's smooth scaling of the whole picture, which
+// the cache used to be drawn from.
+void BM_QtSmoothScaledWhole(benchmark::State &state)
+{
+    const QImage picture = Background(QImage::Format_RGB32);
+    for (auto _ : state) {
+        QImage scaled = picture.scaled(1312, 738, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(scaled.constBits());
+    }
+}
+BENCHMARK(BM_QtSmoothScaledWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
