@@ -1,4 +1,5 @@
 #include "platform/Bitmap.h"
+#include "platform/PixelMemory.h"
 
 #include "platform/PngImage.h"
 #include "platform/QtColor.h"
@@ -73,6 +74,7 @@ void TBitmap::SetSize(int32_t width, int32_t height)
         image_ = QImage();
     } else {
         QImage grown(width, height, StorageFormat(pixelFormat_));
+        BackPixelMemory(grown);
         grown.fill(ToQColor(canvas_.Brush.Color()));
         if (!image_.isNull()) {
             const int rows = std::min(height, image_.height());

@@ -1,5 +1,7 @@
 #include "platform/PngImage.h"
 
+#include "platform/PngDecode.h"
+
 #include "platform/Canvas.h"
 
 #include <QBuffer>
@@ -138,19 +140,26 @@ void TPngImage::LoadFromFile(const QString &fileName)
         throw EInvalidGraphic(
             QStringLiteral("\"%1\" is not a valid PNG image: its header is missing or damaged.").arg(fileName).toStdString());
 
+    // The usual opaque picture goes straight to its kept form; anything
+    // else, or anything the direct path finds damaged, goes through the
+    // general reader.
+    QImage decoded;
+    if (chunks.Header.ColorType == COLOR_RGB && chunks.Header.BitDepth == 8 && !chunks.HasTransparency)
+        decoded = DecodeOpaqueRgbPng(data);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
-    QImage decoded = reader.read();
+    if (decoded.isNull())
+        decoded = reader.read();
     if (decoded.isNull())
         throw EInvalidGraphic(QStringLiteral("\"%1\" is not a valid PNG image: %2.")
                                   .arg(fileName, reader.errorString())
                                   .toStdString());
 
-    // A picture without alpha keeps three bytes a pixel, as in its file: the
-    // decoder's 32-bit pixels are narrowed in place, so the window background
-    // costs a quarter less for as long as the program runs. Those bytes are
-    // their own premultiplied values, so one copy serves every view.
+    // A picture without alpha keeps three bytes a pixel, as in its file (the
+    // general reader's 32-bit pixels are narrowed in place), so the window
+    // background costs a quarter less for as long as the program runs. Those
+    // bytes are their own premultiplied values: one copy serves every view.
     if (decoded.hasAlphaChannel())
         decoded.convertTo(QImage::Format_ARGB32);
     else
