@@ -25,6 +25,15 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length)
     reader->Pos += length;
 }
 
+// Damage is reported by the general reader that takes over; here it only
+// ends the attempt, silently.
+[[noreturn]] void StopOnError(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void IgnoreWarning(png_structp, png_const_charp) {}
+
 // libpng reports errors by a long jump back to the setjmp below; no object
 // with a destructor may live in this frame between the two.
 bool DecodeRows(png_structp png, png_infop info, QImage &image, std::vector<png_bytep> &rows)
@@ -59,7 +68,7 @@ bool DecodeRows(png_structp png, png_infop info, QImage &image, std::vector<png_
 
 QImage DecodeOpaqueRgbPng(const QByteArray &Data)
 {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopOnError, IgnoreWarning);
     if (png == nullptr)
         return QImage();
     png_infop info = png_create_info_struct(png);
