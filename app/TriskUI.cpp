@@ -578,7 +578,6 @@ void TVelkaForm::RenderBoard()
     bitmap.SetSize(width, side);
     if (bitmap.Empty()) {
         // A client area smaller than the margins: nothing to show.
-        FBoardDrawable = QImage();
         return;
     }
 
@@ -620,7 +619,6 @@ void TVelkaForm::RenderBoard()
             Ferrow::GdiplusRectangle(canvas, r, highlight.get(), nullptr);
         }
     }
-    FBoardDrawable = bitmap.ToImage();
 }
 
 void TVelkaForm::DrawBoxPaint(TCanvas &Canvas)
@@ -643,11 +641,8 @@ void TVelkaForm::DrawBoxPaint(TCanvas &Canvas)
     }
 
     // One copy of the cached picture, its key colour left out.
-    if (!FBoardDrawable.isNull()) {
-        TCanvasPainter painter(Canvas);
-        if (painter)
-            painter->drawImage(QPoint(BoardRect.Left, BoardRect.Top), FBoardDrawable);
-    }
+    if (!BoardBitmap->Empty())
+        Canvas.Draw(BoardRect.Left, BoardRect.Top, *BoardBitmap);
 
     if (NotificationLife > 0 && !NotificationBitmap->Empty()) {
         NotificationRect = Bounds(20, h - NotificationBitmap->Height() - 20, NotificationBitmap->Width(),

@@ -234,10 +234,6 @@ private:
     QString NativeTexturePath(const QString &fileName) const;
     void ShowUnexpectedError(const std::exception &error);
 
-    // The board picture as it is drawn (key colour already left out), made
-    // once per rebuild so that a paint is a single copy.
-    QImage FBoardDrawable;
-
     TSoundPlayer *FSoundPlayer = nullptr;
     bool FTerminated = false;
     bool FFirstPaintMarked = false;

@@ -212,14 +212,54 @@ QImage TBitmap::MakeDrawableImage() const
     return keyed;
 }
 
+bool TBitmap::KeysWhileDrawing(const TRect &rect) const
+{
+    return Transparent() && pixelFormat_ != pf24bit && !SupportsPartialTransparency() && !image_.isNull() &&
+           rect.Width() == image_.width() && rect.Height() == image_.height();
+}
+
+// A keyed bitmap drawn opaque at its own size (the board view, on every
+// paint): the key colour is left out a strip of rows at a time as the rows
+// are drawn, so no keyed copy of the whole bitmap is kept beside it.
+void TBitmap::DrawKeyed(TCanvas &canvas, const TRect &rect, uint8_t opacity) const
+{
+    if (opacity == 0) return;
+    TCanvasPainter p(canvas);
+    if (!p) return;
+    p->setOpacity(p->opacity() * (opacity / 255.0));
+    const uint32_t key = ToQRgb(TransparentColor()) & 0xFFFFFFu;
+    const QRect shown = p->hasClipping() ? p->clipBoundingRect().toAlignedRect() : QRect();
+    constexpr int StripRows = 32;
+    QImage strip(image_.width(), StripRows, QImage::Format_ARGB32_Premultiplied);
+    for (int top = 0; top < image_.height(); top += StripRows) {
+        const int rows = std::min(StripRows, image_.height() - top);
+        const QRect target(rect.Left, rect.Top + top, image_.width(), rows);
+        if (!shown.isNull() && !shown.intersects(target)) continue;
+        for (int y = 0; y < rows; ++y) {
+            // The colour bytes as they are, whatever the alpha byte holds.
+            const auto *in = reinterpret_cast<const uint32_t *>(image_.constScanLine(top + y));
+            auto *out = reinterpret_cast<uint32_t *>(strip.scanLine(y));
+            for (int x = 0; x < image_.width(); ++x)
+                out[x] = (in[x] & 0xFFFFFFu) == key ? 0u : (in[x] | 0xFF000000u);
+        }
+        p->drawImage(target.topLeft(), strip, QRect(0, 0, image_.width(), rows));
+    }
+}
+
 void TBitmap::Draw(TCanvas &canvas, const TRect &rect) const
 {
-    DrawImageOnCanvas(canvas, rect, DrawableImage(), 255, false);
+    if (KeysWhileDrawing(rect))
+        DrawKeyed(canvas, rect, 255);
+    else
+        DrawImageOnCanvas(canvas, rect, DrawableImage(), 255, false);
 }
 
 void TBitmap::DrawTransparent(TCanvas &canvas, const TRect &rect, uint8_t opacity) const
 {
-    DrawImageOnCanvas(canvas, rect, DrawableImage(), opacity, false);
+    if (KeysWhileDrawing(rect))
+        DrawKeyed(canvas, rect, opacity);
+    else
+        DrawImageOnCanvas(canvas, rect, DrawableImage(), opacity, false);
 }
 
 QImage TBitmap::ToImage() const

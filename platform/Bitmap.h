@@ -110,6 +110,8 @@ private:
     // After the pixels were replaced as a whole: the size is theirs.
     void SizeFromImage() { width_ = image_.width(); height_ = image_.height(); }
     QImage MakeDrawableImage() const;
+    bool KeysWhileDrawing(const TRect &rect) const;
+    void DrawKeyed(TCanvas &canvas, const TRect &rect, uint8_t opacity) const;
     QImage image_;
     int32_t width_ = 0;
     int32_t height_ = 0;

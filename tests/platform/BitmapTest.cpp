@@ -4,6 +4,7 @@
 #include "platform/PngImage.h"
 #include "platform/QtColor.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -306,6 +307,34 @@ TEST(BitmapTest, KeyedDrawingFollowsPixelChanges)
     target.Canvas().Draw(0, 0, source);
     EXPECT_EQ(target.Canvas().Pixels(0, 0), clBlack);
     EXPECT_EQ(target.Canvas().Pixels(2, 0), Key);
+}
+
+// A keyed bitmap drawn at its own size is keyed row strip by row strip as it
+// draws: across strips, at any opacity and whatever its alpha bytes hold, it
+// looks exactly like the keyed copy a stretched draw uses.
+TEST(BitmapTest, KeyedDrawingAtOwnSizeMatchesTheKeyedCopy)
+{
+    EnsureQtApp();
+    TBitmap source(50, 75); // more rows than two strips
+    for (int y = 0; y < 75; ++y) {
+        auto *row = reinterpret_cast<uint32_t *>(source.ScanLine(y));
+        for (int x = 0; x < 50; ++x)
+            row[x] = (x * 7 + y * 3) % 5 == 0 ? (0x40000000u | (ToQRgb(Key) & 0xFFFFFFu))
+                                              : qRgba(x * 5, y * 3, 90, (x + y) % 256);
+    }
+    source.SetTransparent(true);
+    source.SetTransparentColor(Key);
+    for (uint8_t opacity : {uint8_t(255), uint8_t(128)}) {
+        QImage expected(60, 90, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        p.setOpacity(opacity / 255.0);
+        p.drawImage(QPoint(5, 9), source.DrawableImage());
+        p.end();
+        TBitmap target(60, 90);
+        target.Canvas().Draw(5, 9, source, opacity);
+        EXPECT_EQ(target.Image(), expected) << int(opacity);
+    }
 }
 
 TEST(BitmapTest, CanvasDrawingReportsAChange)
