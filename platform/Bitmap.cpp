@@ -9,6 +9,9 @@
 #include <QPainter>
 
 #include <cstring>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 #include <stdexcept>
 
 namespace {
@@ -22,6 +25,32 @@ QImage::Format StorageFormat(TPixelFormat format)
 QImage View(const QImage &image, QImage::Format format)
 {
     return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(), format);
+}
+
+// One row of an opaque 32-bit bitmap with its key colour left out: the
+// colour bytes as they are, whatever the alpha byte holds, fully opaque, and
+// the key colour fully transparent. Four pixels a step where the processor
+// has the instructions (every 64-bit PC does), as the board view does this
+// on every paint.
+void KeyRow(const uint32_t *in, uint32_t *out, int width, uint32_t key)
+{
+    int x = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i colourBits = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i keys = _mm_set1_epi32(static_cast<int>(key));
+    for (; x + 4 <= width; x += 4) {
+        const __m128i colour =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + x)), colourBits);
+        const __m128i keyed = _mm_cmpeq_epi32(colour, keys);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x),
+                         _mm_andnot_si128(keyed, _mm_or_si128(colour, alphaBits)));
+    }
+#endif
+    for (; x < width; ++x) {
+        const uint32_t colour = in[x] & 0xFFFFFFu;
+        out[x] = colour == key ? 0u : (colour | 0xFF000000u);
+    }
 }
 
 bool AllOpaque(const QImage &image)
@@ -229,20 +258,20 @@ void TBitmap::DrawKeyed(TCanvas &canvas, const TRect &rect, uint8_t opacity) con
     p->setOpacity(p->opacity() * (opacity / 255.0));
     const uint32_t key = ToQRgb(TransparentColor()) & 0xFFFFFFu;
     const QRect shown = p->hasClipping() ? p->clipBoundingRect().toAlignedRect() : QRect();
+    const int width = image_.width();
+    const int height = image_.height();
     constexpr int StripRows = 32;
-    QImage strip(image_.width(), StripRows, QImage::Format_ARGB32_Premultiplied);
-    for (int top = 0; top < image_.height(); top += StripRows) {
-        const int rows = std::min(StripRows, image_.height() - top);
-        const QRect target(rect.Left, rect.Top + top, image_.width(), rows);
+    QImage strip(width, StripRows, QImage::Format_ARGB32_Premultiplied);
+    uchar *stripBits = strip.bits();
+    const qsizetype stripStride = strip.bytesPerLine();
+    for (int top = 0; top < height; top += StripRows) {
+        const int rows = std::min(StripRows, height - top);
+        const QRect target(rect.Left, rect.Top + top, width, rows);
         if (!shown.isNull() && !shown.intersects(target)) continue;
-        for (int y = 0; y < rows; ++y) {
-            // The colour bytes as they are, whatever the alpha byte holds.
-            const auto *in = reinterpret_cast<const uint32_t *>(image_.constScanLine(top + y));
-            auto *out = reinterpret_cast<uint32_t *>(strip.scanLine(y));
-            for (int x = 0; x < image_.width(); ++x)
-                out[x] = (in[x] & 0xFFFFFFu) == key ? 0u : (in[x] | 0xFF000000u);
-        }
-        p->drawImage(target.topLeft(), strip, QRect(0, 0, image_.width(), rows));
+        for (int y = 0; y < rows; ++y)
+            KeyRow(reinterpret_cast<const uint32_t *>(image_.constScanLine(top + y)),
+                   reinterpret_cast<uint32_t *>(stripBits + y * stripStride), width, key);
+        p->drawImage(target.topLeft(), strip, QRect(0, 0, width, rows));
     }
 }
 

@@ -90,57 +90,60 @@ struct TJob {
 };
 
 // Target rows [rowBegin, rowEnd) of the part: the source rows of each are
-// first summed into one row of weighted channel totals, which the columns
-// then average.
-void ShrinkRows(const TJob &job, int rowBegin, int rowEnd)
+// first summed, byte by byte, into one row of weighted totals, which the
+// columns then average. The totals are whole numbers below 2^24 (255 times
+// the source height), which single floats hold exactly and the processor
+// multiplies four at a time.
+template <int Bpp>
+void ShrinkRowsOf(const TJob &job, int rowBegin, int rowEnd)
 {
     const TAxis &cols = *job.Columns;
-    const int used = cols.UsedEnd - cols.UsedFirst;
-    const int bpp = job.Layout.BytesPerPixel;
-    std::vector<uint32_t> totals(static_cast<std::size_t>(used) * 4);
+    const std::size_t bytes = static_cast<std::size_t>(cols.UsedEnd - cols.UsedFirst) * Bpp;
+    std::vector<float> totals(bytes);
+    const int blue = job.Layout.Blue;
+    const int green = job.Layout.Green;
+    const int red = job.Layout.Red;
+    const bool alpha = job.Layout.HasAlpha && !job.OutOpaque;
+    const auto scale = static_cast<float>(job.Scale);
 
     for (int r = rowBegin; r < rowEnd; ++r) {
-        std::fill(totals.begin(), totals.end(), 0u);
+        std::fill(totals.begin(), totals.end(), 0.0f);
         const TAxis::TSpan &span = job.Rows->Spans[static_cast<std::size_t>(r)];
         for (int k = 0; k < span.Count; ++k) {
-            const uint32_t w = job.Rows->Weight[static_cast<std::size_t>(span.Weights + k)];
+            const auto w = static_cast<float>(job.Rows->Weight[static_cast<std::size_t>(span.Weights + k)]);
             const uchar *in = job.Source->constScanLine(job.SourceRect.top() + span.First + k) +
-                              static_cast<qsizetype>(job.SourceRect.left() + cols.UsedFirst) * bpp;
-            uint32_t *acc = totals.data();
-            if (bpp == 4) {
-                for (int i = 0; i < used; ++i, in += 4, acc += 4) {
-                    acc[0] += in[0] * w;
-                    acc[1] += in[1] * w;
-                    acc[2] += in[2] * w;
-                    acc[3] += in[3] * w;
-                }
-            } else {
-                const TLayout &l = job.Layout;
-                for (int i = 0; i < used; ++i, in += 3, acc += 4) {
-                    acc[0] += in[l.Blue] * w;
-                    acc[1] += in[l.Green] * w;
-                    acc[2] += in[l.Red] * w;
-                }
-            }
+                              static_cast<qsizetype>(job.SourceRect.left() + cols.UsedFirst) * Bpp;
+            float *acc = totals.data();
+            for (std::size_t b = 0; b < bytes; ++b)
+                acc[b] += static_cast<float>(in[b]) * w;
         }
 
         auto *out = reinterpret_cast<uint32_t *>(job.Out + static_cast<qsizetype>(r) * job.OutStride);
-        const bool alpha = job.Layout.HasAlpha && !job.OutOpaque;
         for (std::size_t c = 0; c < cols.Spans.size(); ++c) {
             const TAxis::TSpan &cs = cols.Spans[c];
-            uint64_t sum[4] = {0, 0, 0, 0};
-            const uint32_t *acc = totals.data() + static_cast<std::size_t>(cs.First - cols.UsedFirst) * 4;
+            float sb = 0, sg = 0, sr = 0, sa = 0;
+            const float *acc = totals.data() + static_cast<std::size_t>(cs.First - cols.UsedFirst) * Bpp;
             const uint32_t *w = cols.Weight.data() + cs.Weights;
-            for (int k = 0; k < cs.Count; ++k, acc += 4) {
-                sum[0] += uint64_t(acc[0]) * w[k];
-                sum[1] += uint64_t(acc[1]) * w[k];
-                sum[2] += uint64_t(acc[2]) * w[k];
-                sum[3] += uint64_t(acc[3]) * w[k];
+            for (int k = 0; k < cs.Count; ++k, acc += Bpp) {
+                const auto wk = static_cast<float>(w[k]);
+                sb += acc[blue] * wk;
+                sg += acc[green] * wk;
+                sr += acc[red] * wk;
+                if constexpr (Bpp == 4)
+                    sa += acc[3] * wk;
             }
-            const auto mean = [&](int i) { return static_cast<uint32_t>(double(sum[i]) * job.Scale + 0.5); };
-            out[c] = (alpha ? mean(3) << 24 : 0xFF000000u) | (mean(2) << 16) | (mean(1) << 8) | mean(0);
+            const auto mean = [scale](float sum) { return static_cast<uint32_t>(sum * scale + 0.5f); };
+            out[c] = (alpha ? mean(sa) << 24 : 0xFF000000u) | (mean(sr) << 16) | (mean(sg) << 8) | mean(sb);
         }
     }
+}
+
+void ShrinkRows(const TJob &job, int rowBegin, int rowEnd)
+{
+    if (job.Layout.BytesPerPixel == 4)
+        ShrinkRowsOf<4>(job, rowBegin, rowEnd);
+    else
+        ShrinkRowsOf<3>(job, rowBegin, rowEnd);
 }
 
 } // namespace
