@@ -1,6 +1,7 @@
 #include "platform/PngImage.h"
 
 #include "platform/PngDecode.h"
+#include "platform/Resample.h"
 
 #include "platform/Canvas.h"
 
@@ -166,6 +167,7 @@ void TPngImage::LoadFromFile(const QString &fileName)
         decoded.convertTo(QImage::Format_BGR888);
     image_ = std::move(decoded);
     premultiplied_ = QImage();
+    shrunk_ = QImage();
     header_ = chunks.Header;
     ClassifyTransparency(chunks, transparencyMode_, transparentColor_);
     Changed();
@@ -191,12 +193,32 @@ QImage TPngImage::ToImage() const
     return Drawable().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// A picture with alpha drawn smaller is shrunk from its straight pixels
+// (premultiplied on the way) once per size and kept at that size, so it
+// never needs its full-size premultiplied copy and the board's nine cells
+// cost one shrinking. Anything else draws from Drawable().
+void TPngImage::DrawInto(TCanvas &canvas, const TRect &rect, uint8_t opacity) const
+{
+    const QSize size(rect.Width(), rect.Height());
+    const bool shrinks = size.width() > 0 && size.height() > 0 && size.width() <= image_.width() &&
+                         size.height() <= image_.height() && size != image_.size();
+    if (!shrinks || image_.format() != QImage::Format_ARGB32) {
+        DrawImageOnCanvas(canvas, rect, Drawable(), opacity, true);
+        return;
+    }
+    if (shrunk_.size() != size) {
+        shrunk_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        Resample::ShrinkAreaAverage(image_, image_.rect(), size, shrunk_.rect(), shrunk_, QPoint(0, 0));
+    }
+    DrawImageOnCanvas(canvas, rect, shrunk_, opacity, true);
+}
+
 void TPngImage::Draw(TCanvas &canvas, const TRect &rect) const
 {
-    DrawImageOnCanvas(canvas, rect, Drawable(), 255, true);
+    DrawInto(canvas, rect, 255);
 }
 
 void TPngImage::DrawTransparent(TCanvas &canvas, const TRect &rect, uint8_t opacity) const
 {
-    DrawImageOnCanvas(canvas, rect, Drawable(), opacity, true);
+    DrawInto(canvas, rect, opacity);
 }

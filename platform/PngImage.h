@@ -72,9 +72,14 @@ private:
     // first time the picture itself draws: pictures that only go through the
     // drawing helpers (which read the straight values) never hold it.
     const QImage &Drawable() const;
+    // What a draw into Rect reads and where it goes.
+    void DrawInto(TCanvas &canvas, const TRect &rect, uint8_t opacity) const;
 
     QImage image_;
     mutable QImage premultiplied_; // pictures with alpha, once drawn; dropped on load
+    // A picture with alpha as last drawn smaller: the board draws each cell
+    // picture at one size, nine times over, on every rebuild.
+    mutable QImage shrunk_;
     TPngHeader header_;
     TPNGTransparencyMode transparencyMode_ = ptmNone;
     TColor transparentColor_ = clNone;

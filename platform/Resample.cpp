@@ -12,6 +12,13 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#define TRISK_RESAMPLE_SSE2 1
+#include <emmintrin.h>
+#else
+#define TRISK_RESAMPLE_SSE2 0
+#endif
+
 namespace Resample {
 
 namespace {
@@ -64,15 +71,17 @@ struct TLayout {
     int BytesPerPixel = 4;
     int Blue = 0, Green = 1, Red = 2;
     bool HasAlpha = true;
+    bool Straight = false; // colours not yet multiplied by alpha
 };
 
 TLayout LayoutOf(QImage::Format format)
 {
     switch (format) {
-    case QImage::Format_ARGB32_Premultiplied: return {4, 0, 1, 2, true};
-    case QImage::Format_RGB32: return {4, 0, 1, 2, false};
-    case QImage::Format_BGR888: return {3, 0, 1, 2, false};
-    case QImage::Format_RGB888: return {3, 2, 1, 0, false};
+    case QImage::Format_ARGB32_Premultiplied: return {4, 0, 1, 2, true, false};
+    case QImage::Format_ARGB32: return {4, 0, 1, 2, true, true};
+    case QImage::Format_RGB32: return {4, 0, 1, 2, false, false};
+    case QImage::Format_BGR888: return {3, 0, 1, 2, false, false};
+    case QImage::Format_RGB888: return {3, 2, 1, 0, false, false};
     default: return {};
     }
 }
@@ -87,6 +96,7 @@ struct TJob {
     uchar *Out = nullptr;
     qsizetype OutStride = 0;
     bool OutOpaque = false; // RGB32: alpha is always 255
+    bool OutBytes = false;  // BGR888: three bytes a pixel
 };
 
 // Target rows [rowBegin, rowEnd) of the part: the source rows of each are
@@ -94,15 +104,51 @@ struct TJob {
 // columns then average. The totals are whole numbers below 2^24 (255 times
 // the source height), which single floats hold exactly and the processor
 // multiplies four at a time.
-template <int Bpp>
+// Straight-alpha pixels premultiplied, rounded as the painter rounds them
+// ((x + (x >> 8) + 128) >> 8 of colour times alpha), alpha kept.
+void PremultiplyRow(const uchar *in, uchar *out, std::size_t pixels)
+{
+    std::size_t i = 0;
+#if TRISK_RESAMPLE_SSE2
+    // Two pixels a step, every channel in 16 bits: colour times alpha plus
+    // 128 stays below 65536.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    for (; i + 2 <= pixels; i += 2) {
+        const __m128i wide = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(in + i * 4)), zero);
+        const __m128i alpha =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(wide, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(wide, alpha), half);
+        const __m128i colour = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+        const __m128i pixel = _mm_or_si128(_mm_andnot_si128(alphaLanes, colour), _mm_and_si128(alphaLanes, wide));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i * 4), _mm_packus_epi16(pixel, pixel));
+    }
+#endif
+    for (; i < pixels; ++i) {
+        const uint32_t a = in[i * 4 + 3];
+        for (std::size_t c = 0; c < 3; ++c) {
+            const uint32_t x = in[i * 4 + c] * a + 128;
+            out[i * 4 + c] = static_cast<uchar>((x + (x >> 8)) >> 8);
+        }
+        out[i * 4 + 3] = static_cast<uchar>(a);
+    }
+}
+
+// Target rows [rowBegin, rowEnd) of the part: the source rows of each are
+// first summed, byte by byte, into one row of weighted totals, which the
+// columns then average. The totals are whole numbers below 2^24 (255 times
+// the source height), which single floats hold exactly and the processor
+// handles four at a time.
+template <int Bpp, bool Straight>
 void ShrinkRowsOf(const TJob &job, int rowBegin, int rowEnd)
 {
     const TAxis &cols = *job.Columns;
-    const std::size_t bytes = static_cast<std::size_t>(cols.UsedEnd - cols.UsedFirst) * Bpp;
-    std::vector<float> totals(bytes);
-    const int blue = job.Layout.Blue;
-    const int green = job.Layout.Green;
-    const int red = job.Layout.Red;
+    const std::size_t pixels = static_cast<std::size_t>(cols.UsedEnd - cols.UsedFirst);
+    const std::size_t bytes = pixels * Bpp;
+    // One float more: a pixel's channels are read four at a time.
+    std::vector<float> totals(bytes + 1);
+    std::vector<uchar> premultiplied(Straight ? bytes : 0);
     const bool alpha = job.Layout.HasAlpha && !job.OutOpaque;
     const auto scale = static_cast<float>(job.Scale);
 
@@ -113,44 +159,77 @@ void ShrinkRowsOf(const TJob &job, int rowBegin, int rowEnd)
             const auto w = static_cast<float>(job.Rows->Weight[static_cast<std::size_t>(span.Weights + k)]);
             const uchar *in = job.Source->constScanLine(job.SourceRect.top() + span.First + k) +
                               static_cast<qsizetype>(job.SourceRect.left() + cols.UsedFirst) * Bpp;
+            if constexpr (Straight) {
+                // As drawing the pixel would: a transparent pixel's colour
+                // counts for nothing.
+                PremultiplyRow(in, premultiplied.data(), pixels);
+                in = premultiplied.data();
+            }
             float *acc = totals.data();
             for (std::size_t b = 0; b < bytes; ++b)
                 acc[b] += static_cast<float>(in[b]) * w;
         }
 
-        auto *out = reinterpret_cast<uint32_t *>(job.Out + static_cast<qsizetype>(r) * job.OutStride);
+        uchar *row = job.Out + static_cast<qsizetype>(r) * job.OutStride;
+        auto *out = reinterpret_cast<uint32_t *>(row);
         for (std::size_t c = 0; c < cols.Spans.size(); ++c) {
             const TAxis::TSpan &cs = cols.Spans[c];
-            float sb = 0, sg = 0, sr = 0, sa = 0;
             const float *acc = totals.data() + static_cast<std::size_t>(cs.First - cols.UsedFirst) * Bpp;
             const uint32_t *w = cols.Weight.data() + cs.Weights;
-            for (int k = 0; k < cs.Count; ++k, acc += Bpp) {
-                const auto wk = static_cast<float>(w[k]);
-                sb += acc[blue] * wk;
-                sg += acc[green] * wk;
-                sr += acc[red] * wk;
-                if constexpr (Bpp == 4)
-                    sa += acc[3] * wk;
+            // The pixel's bytes in memory order (B, G, R, A), the fourth of
+            // a 24-bit source meaningless.
+            uint32_t pixel = 0;
+#if TRISK_RESAMPLE_SSE2
+            __m128 sum = _mm_setzero_ps();
+            for (int k = 0; k < cs.Count; ++k, acc += Bpp)
+                sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(acc), _mm_set1_ps(static_cast<float>(w[k]))));
+            if (job.Layout.Blue != 0) // R, G, B source bytes
+                sum = _mm_shuffle_ps(sum, sum, _MM_SHUFFLE(3, 0, 1, 2));
+            const __m128i means = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(sum, _mm_set1_ps(scale)), _mm_set1_ps(0.5f)));
+            const __m128i words = _mm_packs_epi32(means, means);
+            pixel = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+#else
+            float sum[4] = {0, 0, 0, 0};
+            for (int k = 0; k < cs.Count; ++k, acc += Bpp)
+                for (int ch = 0; ch < Bpp; ++ch)
+                    sum[ch] += acc[ch] * static_cast<float>(w[k]);
+            const auto mean = [scale](float total) { return static_cast<uint32_t>(total * scale + 0.5f); };
+            pixel = (mean(sum[3]) << 24) | (mean(sum[job.Layout.Red]) << 16) | (mean(sum[1]) << 8) |
+                    mean(sum[job.Layout.Blue]);
+#endif
+            if (job.OutBytes) {
+                row[c * 3] = static_cast<uchar>(pixel);
+                row[c * 3 + 1] = static_cast<uchar>(pixel >> 8);
+                row[c * 3 + 2] = static_cast<uchar>(pixel >> 16);
+            } else {
+                out[c] = alpha ? pixel : (pixel | 0xFF000000u);
             }
-            const auto mean = [scale](float sum) { return static_cast<uint32_t>(sum * scale + 0.5f); };
-            out[c] = (alpha ? mean(sa) << 24 : 0xFF000000u) | (mean(sr) << 16) | (mean(sg) << 8) | mean(sb);
         }
     }
 }
 
 void ShrinkRows(const TJob &job, int rowBegin, int rowEnd)
 {
-    if (job.Layout.BytesPerPixel == 4)
-        ShrinkRowsOf<4>(job, rowBegin, rowEnd);
+    if (job.Layout.Straight)
+        ShrinkRowsOf<4, true>(job, rowBegin, rowEnd);
+    else if (job.Layout.BytesPerPixel == 4)
+        ShrinkRowsOf<4, false>(job, rowBegin, rowEnd);
     else
-        ShrinkRowsOf<3>(job, rowBegin, rowEnd);
+        ShrinkRowsOf<3, false>(job, rowBegin, rowEnd);
 }
 
 } // namespace
 
 bool ReadsFormat(QImage::Format format)
 {
-    return format == QImage::Format_ARGB32_Premultiplied || IsOpaqueFormat(format);
+    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_ARGB32 ||
+           IsOpaqueFormat(format);
+}
+
+bool WritesFormat(QImage::Format format)
+{
+    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ||
+           format == QImage::Format_BGR888;
 }
 
 bool IsOpaqueFormat(QImage::Format format)
@@ -165,7 +244,7 @@ void ShrinkAreaAverage(const QImage &Source, const QRect &SourceRect, QSize Targ
         TargetSize.isEmpty() || TargetSize.width() > SourceRect.width() ||
         TargetSize.height() > SourceRect.height())
         return;
-    if (Out.format() != QImage::Format_ARGB32_Premultiplied && Out.format() != QImage::Format_RGB32)
+    if (!WritesFormat(Out.format()))
         return;
 
     // Target pixel t goes to At + (t - Part's corner): keep what lies inside
@@ -187,9 +266,10 @@ void ShrinkAreaAverage(const QImage &Source, const QRect &SourceRect, QSize Targ
     job.Rows = &rows;
     job.Scale = 1.0 / (double(SourceRect.width()) * double(SourceRect.height()));
     job.OutStride = Out.bytesPerLine();
+    job.OutOpaque = Out.format() != QImage::Format_ARGB32_Premultiplied;
+    job.OutBytes = Out.format() == QImage::Format_BGR888;
     job.Out = Out.bits() + static_cast<qsizetype>(toOut.y() + part.top()) * job.OutStride +
-              static_cast<qsizetype>(toOut.x() + part.left()) * 4;
-    job.OutOpaque = Out.format() == QImage::Format_RGB32;
+              static_cast<qsizetype>(toOut.x() + part.left()) * (job.OutBytes ? 3 : 4);
 
     const int height = part.height();
     if (qsizetype(part.width()) * height < SharedWorkPixels || std::thread::hardware_concurrency() < 2) {
@@ -252,8 +332,7 @@ QImage *DirectTarget(QPainter &p, qreal opacity, const QImage &source, QPoint &o
     if (device == nullptr || device->devType() != QInternal::Image)
         return nullptr;
     auto *image = static_cast<QImage *>(device);
-    if ((image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32) ||
-        !image->isDetached() || image->devicePixelRatio() != 1.0)
+    if (!WritesFormat(image->format()) || !image->isDetached() || image->devicePixelRatio() != 1.0)
         return nullptr;
     const QTransform &t = p.transform();
     if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))

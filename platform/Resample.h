@@ -21,9 +21,12 @@
 
 namespace Resample {
 
-// The source formats read directly: 32-bit premultiplied or opaque, and
-// 24-bit. Others are converted first by the caller.
+// The source formats read directly: 32-bit with premultiplied or straight
+// alpha or opaque, and 24-bit. Others are converted first by the caller.
 bool ReadsFormat(QImage::Format format);
+
+// The formats written: 32-bit premultiplied or opaque, and 24-bit B, G, R.
+bool WritesFormat(QImage::Format format);
 
 // True for formats without an alpha channel: their pixels cover what lies
 // beneath completely.
@@ -32,9 +35,9 @@ bool IsOpaqueFormat(QImage::Format format);
 // Shrinks the Source pixels inside SourceRect to TargetSize (no larger than
 // SourceRect in either direction) and writes the part Part of that result
 // (in target coordinates, inside (0, 0, TargetSize)) into Out at At, pixel
-// for pixel replacing what was there. Out is 32-bit: ARGB32_Premultiplied or
-// RGB32 (an opaque source then keeps alpha 255). Output outside Out is
-// skipped. Large parts are shared between two threads.
+// for pixel replacing what was there, premultiplied. Out is one of the
+// formats written; without alpha there, only the colours are kept. Output
+// outside Out is skipped. Large parts are shared between two threads.
 void ShrinkAreaAverage(const QImage &Source, const QRect &SourceRect, QSize TargetSize, const QRect &Part,
                        QImage &Out, QPoint At);
 

@@ -53,3 +53,19 @@ void BM_QtSmoothScaledWhole(benchmark::State &state)
 BENCHMARK(BM_QtSmoothScaledWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
+
+namespace {
+
+// One cell of the board: a 292 x 292 picture with straight alpha halved.
+void BM_ShrinkCell(benchmark::State &state)
+{
+    const QImage picture = Background(QImage::Format_ARGB32).copy(0, 0, 292, 292);
+    QImage cell(146, 146, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        Resample::ShrinkAreaAverage(picture, picture.rect(), QSize(146, 146), cell.rect(), cell, QPoint(0, 0));
+        benchmark::DoNotOptimize(cell.constBits());
+    }
+}
+BENCHMARK(BM_ShrinkCell)->Unit(benchmark::kMicrosecond);
+
+} // namespace

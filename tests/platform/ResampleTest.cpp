@@ -19,7 +19,8 @@ QImage Noise(int w, int h, QImage::Format format, quint32 seed)
     QRandomGenerator random(seed);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int a = format == QImage::Format_ARGB32_Premultiplied ? random.bounded(256) : 255;
+            const bool alpha = format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_ARGB32;
+            const int a = alpha ? random.bounded(256) : 255;
             image.setPixel(x, y, qRgba(random.bounded(a + 1), random.bounded(a + 1), random.bounded(a + 1), a));
         }
     return image.convertToFormat(format);
@@ -41,10 +42,10 @@ QRgb ReferencePixel(const QImage &source, QRect from, QSize to, int tx, int ty)
             const double wx = std::max(0.0, std::min(x + 1.0, (tx + 1) * sx) - std::max(double(x), tx * sx));
             if (wx <= 0)
                 continue;
-            // Premultiplied pictures as stored; the others are opaque.
+            // Premultiplied pictures as stored; straight alpha premultiplied.
             const QRgb pm = source.format() == QImage::Format_ARGB32_Premultiplied
                                 ? reinterpret_cast<const QRgb *>(source.constScanLine(from.top() + y))[from.left() + x]
-                                : source.pixel(from.left() + x, from.top() + y);
+                                : qPremultiply(source.pixel(from.left() + x, from.top() + y));
             sum[0] += qRed(pm) * wx * wy;
             sum[1] += qGreen(pm) * wx * wy;
             sum[2] += qBlue(pm) * wx * wy;
@@ -81,6 +82,7 @@ const ShrinkCase ShrinkCases[] = {
     {"OddRatioRgb32", QImage::Format_RGB32, {23, 17}, {0, 0, 23, 17}, {10, 13}},
     {"SubRectPremultiplied", QImage::Format_ARGB32_Premultiplied, {20, 20}, {3, 5, 13, 11}, {7, 4}},
     {"OneAxisOnlyPremultiplied", QImage::Format_ARGB32_Premultiplied, {12, 9}, {0, 0, 12, 9}, {12, 2}},
+    {"StraightAlpha", QImage::Format_ARGB32, {19, 14}, {0, 0, 19, 14}, {8, 9}},
     {"ToOnePixel", QImage::Format_BGR888, {15, 11}, {0, 0, 15, 11}, {1, 1}},
 };
 
@@ -119,6 +121,11 @@ TEST(Shrink, HalvingGivesThePlainMeanOfEachBlock)
     ShrinkAreaAverage(source, source.rect(), QSize(2, 1), QRect(0, 0, 2, 1), out, QPoint(0, 0));
     EXPECT_EQ(out.pixel(0, 0), qRgb(40, 53, 76)); // 160/4, 210/4 rounded, 305/4 rounded
     EXPECT_EQ(out.pixel(1, 0), qRgb(255, 255, 255));
+    // The same into three bytes a pixel.
+    QImage bytes(2, 1, QImage::Format_BGR888);
+    ShrinkAreaAverage(source, source.rect(), QSize(2, 1), QRect(0, 0, 2, 1), bytes, QPoint(0, 0));
+    EXPECT_EQ(bytes.pixel(0, 0), qRgb(40, 53, 76));
+    EXPECT_EQ(bytes.pixel(1, 0), qRgb(255, 255, 255));
 }
 
 // A part is exactly the same pixels as that part of the whole, written at
