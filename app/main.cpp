@@ -3,6 +3,7 @@
 #include "app/TriskUI.h"
 #include "pack/SysUtils.h"
 #include "platform/FontFiles.h"
+#include "platform/ProcessMemory.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    ShareOneHeapBetweenThreads();
     Ferrow::SetCommandLine(argc, argv);
     // The font list is built while the application object connects to the
     // display; nothing draws text before the window is made.

@@ -1,5 +1,5 @@
 #include "platform/Bitmap.h"
-#include "platform/PixelMemory.h"
+#include "platform/ProcessMemory.h"
 
 #include "platform/PngImage.h"
 #include "platform/QtColor.h"

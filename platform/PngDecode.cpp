@@ -1,6 +1,6 @@
 #include "platform/PngDecode.h"
 
-#include "platform/PixelMemory.h"
+#include "platform/ProcessMemory.h"
 
 #include <png.h>
 

@@ -1,10 +1,13 @@
-#include "platform/PixelMemory.h"
+#include "platform/ProcessMemory.h"
 
 #include <cstdint>
 
 #if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
 #endif
 
 namespace {
@@ -28,5 +31,12 @@ void BackPixelMemory(QImage &image)
     const uintptr_t last = end & ~(page - 1);
     if (last > first)
         madvise(reinterpret_cast<void *>(first), last - first, MADV_POPULATE_WRITE); // a refusal changes nothing
+#endif
+}
+
+void ShareOneHeapBetweenThreads()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }

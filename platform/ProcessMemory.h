@@ -1,5 +1,6 @@
 #pragma once
-// Backing a large new picture's memory in one step.
+// How the process's memory comes in: large pictures backed in one step, and
+// one heap shared by all threads.
 //
 // Fresh memory is mapped in lazily: the first write to each 4 KB page traps
 // into the system, which then finds and clears a page. For the window's
@@ -15,3 +16,10 @@
 // Backs the pixels of a freshly made picture that is about to be written in
 // full. Small pictures are left alone: their pages are few.
 void BackPixelMemory(QImage &image);
+
+// Lets every thread of the process allocate from one heap. The program's
+// helper threads are short-lived (decoding the pictures at start, shrinking
+// the background, reading the font list), and a heap of their own would keep
+// their freed working memory mapped for the rest of the run; from the one
+// heap it is used again. Call it first thing, before any thread starts.
+void ShareOneHeapBetweenThreads();
