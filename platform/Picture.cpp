@@ -59,6 +59,9 @@ void DrawImageOnCanvas(TCanvas &canvas, const TRect &rect, const QImage &image, 
     if (smooth && target.width() <= image.width() && target.height() <= image.height() && target.size() != image.size()) {
         // Shrinking: average the source pixels instead of sampling them.
         Resample::DrawShrunk(*p, image, image.rect(), target);
+    } else if (target.size() == image.size()) {
+        // A plain copy: no scaling machinery (nor its helper threads).
+        p->drawImage(target.topLeft(), image);
     } else {
         p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
         p->drawImage(target, image);
