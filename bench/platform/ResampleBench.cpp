@@ -69,3 +69,23 @@ void BM_ShrinkCell(benchmark::State &state)
 BENCHMARK(BM_ShrinkCell)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+namespace {
+
+// A 512 x 512 premultiplied picture into a 146 x 146 button or cell: ours
+// against the library's smooth scaling.
+void BM_ShrinkSquare(benchmark::State &state)
+{
+    const QImage picture = Background(QImage::Format_ARGB32_Premultiplied).copy(0, 0, 512, 512);
+    QImage out(146, 146, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            Resample::ShrinkAreaAverage(picture, picture.rect(), out.size(), out.rect(), out, QPoint(0, 0));
+        else
+            out = picture.scaled(146, 146, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(out.constBits());
+    }
+}
+BENCHMARK(BM_ShrinkSquare)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace

@@ -292,7 +292,7 @@ bool CImage::CacheIsCurrent() const
     return FCacheCurrent && FCached && FCached->Image().cacheKey() == FCacheKey;
 }
 
-void CImage::paintEvent(QPaintEvent *)
+void CImage::paintEvent(QPaintEvent *event)
 {
     TFlagScope drawing(FDrawing);
     QPainter painter(this);
@@ -306,9 +306,10 @@ void CImage::paintEvent(QPaintEvent *)
             FCacheCurrent = true;
             FCacheKey = FCached->Image().cacheKey();
         }
-        // Every pixel of the cache is opaque here: copying beats blending.
+        // Every pixel of the cache is opaque here: copying beats blending,
+        // and only what is exposed needs its pixels widened to the screen's.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPoint(0, 0), FCached->Image());
+        painter.drawImage(event->rect(), FCached->Image(), event->rect());
         return;
     }
     TCanvas canvas;
