@@ -53,6 +53,23 @@ void KeyRow(const uint32_t *in, uint32_t *out, int width, uint32_t key)
     }
 }
 
+// One row of B, G, R bytes as opaque 32-bit pixels, four pixels (three
+// 32-bit words in, four out) a step.
+void WidenRow24(const uint8_t *in, uint32_t *out, int width)
+{
+    int x = 0;
+    for (; x + 4 <= width; x += 4, in += 12) {
+        uint32_t w[3];
+        std::memcpy(w, in, 12);
+        out[x] = w[0] | 0xFF000000u;
+        out[x + 1] = (w[0] >> 24) | (w[1] << 8) | 0xFF000000u;
+        out[x + 2] = (w[1] >> 16) | (w[2] << 16) | 0xFF000000u;
+        out[x + 3] = (w[2] >> 8) | 0xFF000000u;
+    }
+    for (; x < width; ++x, in += 3)
+        out[x] = 0xFF000000u | (uint32_t(in[2]) << 16) | (uint32_t(in[1]) << 8) | in[0];
+}
+
 bool AllOpaque(const QImage &image)
 {
     for (int y = 0; y < image.height(); ++y) {
@@ -366,4 +383,25 @@ void TBitmap::SaveToFile(const QString &fileName) const
                            : DrawableImage();
     if (!out.save(fileName))
         throw EInvalidGraphic(QStringLiteral("Cannot write the picture file \"%1\".").arg(fileName).toStdString());
+}
+
+void CopyOpaquePart(QPainter &painter, const TBitmap &bitmap, const QRect &part)
+{
+    const QImage &image = bitmap.Image();
+    const QRect shown = part & image.rect();
+    if (shown.isEmpty())
+        return;
+    if (image.format() != QImage::Format_BGR888) {
+        painter.drawImage(shown, image, shown);
+        return;
+    }
+    constexpr int StripRows = 32;
+    QImage strip(shown.width(), std::min(StripRows, shown.height()), QImage::Format_RGB32);
+    for (int top = shown.top(); top <= shown.bottom(); top += StripRows) {
+        const int rows = std::min(StripRows, shown.bottom() + 1 - top);
+        for (int y = 0; y < rows; ++y)
+            WidenRow24(image.constScanLine(top + y) + shown.left() * 3,
+                       reinterpret_cast<uint32_t *>(strip.scanLine(y)), shown.width());
+        painter.drawImage(QPoint(shown.left(), top), strip, QRect(0, 0, shown.width(), rows));
+    }
 }

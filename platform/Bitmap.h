@@ -133,3 +133,11 @@ private:
     TColor transparentColor_ = clDefault;
     TTransparentMode transparentMode_ = tmAuto;
 };
+
+// Copies Part of an opaque bitmap (pfDevice or pf24bit, drawn opaque) onto
+// the painter at the same place, with the painter's composition mode. The
+// B, G, R rows of a 24-bit bitmap are widened here, a strip at a time:
+// Qt's own widening of that byte order is several times slower than this,
+// and the window background's draw cache is such a bitmap, copied on every
+// repaint of the board view.
+void CopyOpaquePart(QPainter &painter, const TBitmap &bitmap, const QRect &part);

@@ -309,7 +309,7 @@ void CImage::paintEvent(QPaintEvent *event)
         // Every pixel of the cache is opaque here: copying beats blending,
         // and only what is exposed needs its pixels widened to the screen's.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(event->rect(), FCached->Image(), event->rect());
+        CopyOpaquePart(painter, *FCached, event->rect());
         return;
     }
     TCanvas canvas;

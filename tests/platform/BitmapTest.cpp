@@ -337,6 +337,35 @@ TEST(BitmapTest, KeyedDrawingAtOwnSizeMatchesTheKeyedCopy)
     }
 }
 
+// A part of an opaque bitmap lands at its own place with its own colours,
+// 24-bit rows (widened here, in strips) as well as 32-bit ones; the rest of
+// the target is untouched.
+TEST(BitmapTest, CopyOpaquePartCopiesExactlyThePart)
+{
+    EnsureQtApp();
+    for (TPixelFormat format : {pf24bit, pfDevice}) {
+        TBitmap source;
+        source.SetPixelFormat(format);
+        source.SetSize(37, 71); // a width off the four-pixel step, more rows than two strips
+        for (int y = 0; y < 71; ++y)
+            for (int x = 0; x < 37; ++x)
+                source.Canvas().SetPixels(x, y, RGB(x * 6, y * 3, (x * y) % 256));
+        QImage target(40, 80, QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::black);
+        const QRect part(3, 2, 33, 75); // reaches past the bitmap's bottom
+        QPainter p(&target);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        CopyOpaquePart(p, source, part);
+        p.end();
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const bool inside = (part & QRect(0, 0, 37, 71)).contains(x, y);
+                const QRgb expected = inside ? qRgb(x * 6, y * 3, (x * y) % 256) : qRgb(0, 0, 0);
+                ASSERT_EQ(target.pixel(x, y), expected) << int(format) << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(BitmapTest, CanvasDrawingReportsAChange)
 {
     EnsureQtApp();
