@@ -1,7 +1,7 @@
 #include "platform/Bitmap.h"
-#include "platform/ProcessMemory.h"
 
 #include "platform/PngImage.h"
+#include "platform/ProcessMemory.h"
 #include "platform/QtColor.h"
 
 #include <QFile>
@@ -9,10 +9,11 @@
 #include <QPainter>
 
 #include <cstring>
+#include <stdexcept>
+
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #endif
-#include <stdexcept>
 
 namespace {
 

@@ -1,9 +1,8 @@
 #include "platform/PngImage.h"
 
+#include "platform/Canvas.h"
 #include "platform/PngDecode.h"
 #include "platform/Resample.h"
-
-#include "platform/Canvas.h"
 
 #include <QBuffer>
 #include <QFile>

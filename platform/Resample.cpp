@@ -95,15 +95,10 @@ struct TJob {
     double Scale = 0; // 1 / (source width x source height)
     uchar *Out = nullptr;
     qsizetype OutStride = 0;
-    bool OutOpaque = false; // RGB32: alpha is always 255
+    bool OutOpaque = false; // no alpha in Out: written as 255, or not at all
     bool OutBytes = false;  // BGR888: three bytes a pixel
 };
 
-// Target rows [rowBegin, rowEnd) of the part: the source rows of each are
-// first summed, byte by byte, into one row of weighted totals, which the
-// columns then average. The totals are whole numbers below 2^24 (255 times
-// the source height), which single floats hold exactly and the processor
-// multiplies four at a time.
 // Straight-alpha pixels premultiplied, rounded as the painter rounds them
 // ((x + (x >> 8) + 128) >> 8 of colour times alpha), alpha kept.
 void PremultiplyRow(const uchar *in, uchar *out, std::size_t pixels)
@@ -137,9 +132,9 @@ void PremultiplyRow(const uchar *in, uchar *out, std::size_t pixels)
 
 // Target rows [rowBegin, rowEnd) of the part: the source rows of each are
 // first summed, byte by byte, into one row of weighted totals, which the
-// columns then average. The totals are whole numbers below 2^24 (255 times
-// the source height), which single floats hold exactly and the processor
-// handles four at a time.
+// columns then average. The totals are whole numbers, below 2^24 for any
+// source up to 65793 rows (255 times the rows at most), which single floats
+// hold exactly and the processor handles four at a time.
 template <int Bpp, bool Straight>
 void ShrinkRowsOf(const TJob &job, int rowBegin, int rowEnd)
 {

@@ -135,6 +135,8 @@ TEST_F(PngTest, BadFilesRaiseAndKeepThePicture)
         {"truncated.png", good.left(40), false},
         {"empty.png", QByteArray(1, '\0').left(0), false},
         {"badsignature.png", "\x88" + good.mid(1), false},
+        // An opaque 8-bit picture takes the direct decoder first.
+        {"truncatedrgb.png", SavedByQt(QImage(64, 64, QImage::Format_RGB32)).left(120), false},
     };
     TPngImage png;
     png.LoadFromFile(Write("good.png", good));
@@ -170,6 +172,31 @@ TEST_F(PngTest, DrawsBlendingByAlpha)
     EXPECT_NEAR(qGreen(blended), 177, 2);
     EXPECT_NEAR(qBlue(blended), 152, 2);
     EXPECT_EQ(target.Image().pixel(1, 0), qRgb(255, 255, 255)); // transparent pixel
+}
+
+// A picture with alpha drawn smaller keeps its shrunk drawing for the next
+// draw at that size: drawings at other sizes, and a new picture loaded,
+// are never answered with a stale one.
+TEST_F(PngTest, SmallerDrawingsFollowSizeAndPicture)
+{
+    const auto picture = [](QColor colour) {
+        QImage image(4, 2, QImage::Format_ARGB32);
+        image.fill(colour);
+        return SavedByQt(image);
+    };
+    const auto drawn = [](const TPngImage &png, int w, int h) {
+        TBitmap target(2, 1);
+        target.Canvas().StretchDraw(TRect(0, 0, w, h), png);
+        return target.Image().pixel(0, 0);
+    };
+    TPngImage png;
+    png.LoadFromFile(Write("red.png", picture(QColor(255, 0, 0, 255))));
+    EXPECT_EQ(drawn(png, 2, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(drawn(png, 1, 1), qRgb(255, 0, 0));
+    png.LoadFromFile(Write("blue.png", picture(QColor(0, 0, 255, 128))));
+    EXPECT_NEAR(qBlue(drawn(png, 2, 1)), 255, 1); // blue at half alpha over white
+    EXPECT_NEAR(qRed(drawn(png, 2, 1)), 127, 1);
+    EXPECT_NEAR(qRed(drawn(png, 1, 1)), 127, 1);
 }
 
 } // namespace
