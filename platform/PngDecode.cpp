@@ -1,5 +1,7 @@
 #include "platform/PngDecode.h"
 
+#if defined(TRISK_HAS_LIBPNG)
+
 #include "platform/ProcessMemory.h"
 
 #include <png.h>
@@ -85,3 +87,12 @@ QImage DecodeOpaqueRgbPng(const QByteArray &Data)
     png_destroy_read_struct(&png, &info, nullptr);
     return decoded ? image : QImage();
 }
+
+#else
+
+QImage DecodeOpaqueRgbPng(const QByteArray &)
+{
+    return QImage();
+}
+
+#endif

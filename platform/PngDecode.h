@@ -14,5 +14,6 @@
 
 // Decodes Data when it is an 8-bit RGB picture without a transparency
 // chunk; a null image for any other picture and for any damage, which the
-// general reader then handles (and reports).
+// general reader then handles (and reports). Always null in a build without
+// libpng.
 QImage DecodeOpaqueRgbPng(const QByteArray &Data);
