@@ -71,6 +71,27 @@ void WidenRow24(const uint8_t *in, uint32_t *out, int width)
         out[x] = 0xFF000000u | (uint32_t(in[2]) << 16) | (uint32_t(in[1]) << 8) | in[0];
 }
 
+// Draws an area of Size pixels at At a strip of rows at a time, so that only
+// a strip's worth of memory is needed whatever the area's size: Row(y, out)
+// fills row y of the area (0 = its top) with 32-bit pixels of Format.
+// Strips outside Shown, when it is not null, are skipped.
+template <typename RowFn>
+void DrawInStrips(QPainter &painter, QPoint at, QSize size, QImage::Format format, const QRect &shown, RowFn row)
+{
+    constexpr int StripRows = 32;
+    QImage strip(size.width(), std::min(StripRows, size.height()), format);
+    uchar *bits = strip.bits();
+    const qsizetype stride = strip.bytesPerLine();
+    for (int top = 0; top < size.height(); top += StripRows) {
+        const int rows = std::min(StripRows, size.height() - top);
+        const QRect target(at.x(), at.y() + top, size.width(), rows);
+        if (!shown.isNull() && !shown.intersects(target)) continue;
+        for (int y = 0; y < rows; ++y)
+            row(top + y, reinterpret_cast<uint32_t *>(bits + y * stride));
+        painter.drawImage(target.topLeft(), strip, QRect(0, 0, size.width(), rows));
+    }
+}
+
 bool AllOpaque(const QImage &image)
 {
     for (int y = 0; y < image.height(); ++y) {
@@ -276,21 +297,10 @@ void TBitmap::DrawKeyed(TCanvas &canvas, const TRect &rect, uint8_t opacity) con
     p->setOpacity(p->opacity() * (opacity / 255.0));
     const uint32_t key = ToQRgb(TransparentColor()) & 0xFFFFFFu;
     const QRect shown = p->hasClipping() ? p->clipBoundingRect().toAlignedRect() : QRect();
-    const int width = image_.width();
-    const int height = image_.height();
-    constexpr int StripRows = 32;
-    QImage strip(width, StripRows, QImage::Format_ARGB32_Premultiplied);
-    uchar *stripBits = strip.bits();
-    const qsizetype stripStride = strip.bytesPerLine();
-    for (int top = 0; top < height; top += StripRows) {
-        const int rows = std::min(StripRows, height - top);
-        const QRect target(rect.Left, rect.Top + top, width, rows);
-        if (!shown.isNull() && !shown.intersects(target)) continue;
-        for (int y = 0; y < rows; ++y)
-            KeyRow(reinterpret_cast<const uint32_t *>(image_.constScanLine(top + y)),
-                   reinterpret_cast<uint32_t *>(stripBits + y * stripStride), width, key);
-        p->drawImage(target.topLeft(), strip, QRect(0, 0, width, rows));
-    }
+    DrawInStrips(*p, QPoint(rect.Left, rect.Top), image_.size(), QImage::Format_ARGB32_Premultiplied, shown,
+                 [&](int y, uint32_t *out) {
+                     KeyRow(reinterpret_cast<const uint32_t *>(image_.constScanLine(y)), out, image_.width(), key);
+                 });
 }
 
 void TBitmap::Draw(TCanvas &canvas, const TRect &rect) const
@@ -396,13 +406,7 @@ void CopyOpaquePart(QPainter &painter, const TBitmap &bitmap, const QRect &part)
         painter.drawImage(shown, image, shown);
         return;
     }
-    constexpr int StripRows = 32;
-    QImage strip(shown.width(), std::min(StripRows, shown.height()), QImage::Format_RGB32);
-    for (int top = shown.top(); top <= shown.bottom(); top += StripRows) {
-        const int rows = std::min(StripRows, shown.bottom() + 1 - top);
-        for (int y = 0; y < rows; ++y)
-            WidenRow24(image.constScanLine(top + y) + shown.left() * 3,
-                       reinterpret_cast<uint32_t *>(strip.scanLine(y)), shown.width());
-        painter.drawImage(QPoint(shown.left(), top), strip, QRect(0, 0, shown.width(), rows));
-    }
+    DrawInStrips(painter, shown.topLeft(), shown.size(), QImage::Format_RGB32, QRect(), [&](int y, uint32_t *out) {
+        WidenRow24(image.constScanLine(shown.top() + y) + shown.left() * 3, out, shown.width());
+    });
 }

@@ -295,13 +295,19 @@ void ShrinkAreaAverage(const QImage &Source, const QRect &SourceRect, QSize Targ
 
 namespace {
 
+// True when the painter's transform moves by whole pixels at most.
+bool ShiftsByWholePixels(const QTransform &t)
+{
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
 // The part of Dest that can show on the painter's device: its bounds, and
 // the clip when one is set. Under a transform beyond a whole-pixel shift all
 // of Dest counts.
 QRect VisiblePart(const QPainter &p, const QRect &dest)
 {
     const QTransform &t = p.transform();
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+    if (!ShiftsByWholePixels(t))
         return dest;
     QRect visible = dest;
     if (const QPaintDevice *device = p.device())
@@ -330,7 +336,7 @@ QImage *DirectTarget(QPainter &p, qreal opacity, const QImage &source, QPoint &o
     if (!WritesFormat(image->format()) || !image->isDetached() || image->devicePixelRatio() != 1.0)
         return nullptr;
     const QTransform &t = p.transform();
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+    if (!ShiftsByWholePixels(t))
         return nullptr;
     if (p.hasClipping() && p.clipRegion().rectCount() > 1)
         return nullptr;

@@ -52,10 +52,6 @@ void BM_QtSmoothScaledWhole(benchmark::State &state)
 }
 BENCHMARK(BM_QtSmoothScaledWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
-
-namespace {
-
 // One cell of the board: a 292 x 292 picture with straight alpha halved.
 void BM_ShrinkCell(benchmark::State &state)
 {
@@ -67,10 +63,6 @@ void BM_ShrinkCell(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ShrinkCell)->Unit(benchmark::kMicrosecond);
-
-} // namespace
-
-namespace {
 
 // A 512 x 512 premultiplied picture into a 146 x 146 button or cell: ours
 // against the library's smooth scaling.
