@@ -195,8 +195,10 @@ void TVelkaForm::CreateParts()
     ButtonBox->OnMouseUp = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         ButtonBoxMouseUp(b, s, x, y);
     };
+    ButtonBox->OnMouseLeave = [this] { ButtonBoxMouseLeave(); };
 
     CreateTitleStrip();
+    DescribeForScreenReaders();
 
     for (QWidget *part : {static_cast<QWidget *>(Background), static_cast<QWidget *>(DrawBox),
                           static_cast<QWidget *>(ButtonBox)})
@@ -428,6 +430,12 @@ void TVelkaForm::FormCloseQuery()
 
 void TVelkaForm::keyPressEvent(QKeyEvent *event)
 {
+    // Full screen as on any desktop: F11 switches, Escape leaves. Neither
+    // key types a character, so the game's keys are not touched.
+    if (event->key() == Qt::Key_F11 && !event->isAutoRepeat())
+        ToggleFullscreen();
+    else if (event->key() == Qt::Key_Escape && Fullscreen)
+        ToggleFullscreen();
     const QString text = event->text();
     if (text.size() == 1)
         FormKeyPress(text[0]);
@@ -738,6 +746,7 @@ void TVelkaForm::ShowNotification(const QString &Text)
     // On screen before the caller goes on (the computer's reason shows
     // during its thinking pause).
     DrawBox->repaint();
+    AnnounceNotification();
 }
 
 void TVelkaForm::ShowNotification(const std::string &Text)
