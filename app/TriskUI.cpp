@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -83,6 +85,31 @@ QString FromStd(const std::string &s)
 QString ToNativePath(const QString &path)
 {
     return QString::fromStdString(NativePath(path.toStdString()));
+}
+
+// The default folder ".\Assets" is the program's own textures. Relative as
+// it is, it means the current folder's "Assets" where there is one; where
+// there is none (a program started from a launcher or a home folder), the
+// "Assets" beside the program (the build folder), else the one installed with
+// it. Any other folder is taken as the player stored it.
+QString TexturesFolderPath(const QString &Dir)
+{
+    const QString stored = ToNativePath(Dir);
+    if (Dir != QLatin1String(DefaultTexturesFolder) || QFileInfo(stored).isDir())
+        return stored;
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const QString &own : {programDir.filePath(QStringLiteral("Assets")),
+                               programDir.filePath(QStringLiteral(TRISK_INSTALLED_ASSETS))})
+        if (QFileInfo(own).isDir())
+            return QDir::cleanPath(own);
+    return stored;
+}
+
+// The path of a file of a textures folder: the folder followed directly by
+// the stored name, which starts with a backslash.
+QString TextureFilePath(const QString &Dir, const QString &StoredName)
+{
+    return TexturesFolderPath(Dir) + ToNativePath(StoredName);
 }
 
 void StretchDraw(TCanvas &canvas, const TRect &r, const TGraphic *picture)
@@ -283,8 +310,8 @@ void TVelkaForm::LoadAssets(const QString &Dir)
     const std::size_t count = TextureFiles.size() + 1; // the background last
     std::vector<QString> paths(count);
     for (std::size_t i = 0; i < TextureFiles.size(); ++i)
-        paths[i] = ToNativePath(Dir + QLatin1String(TextureFiles[i].FileName));
-    paths[count - 1] = ToNativePath(Dir + QLatin1String(BackgroundFileName));
+        paths[i] = TextureFilePath(Dir, QLatin1String(TextureFiles[i].FileName));
+    paths[count - 1] = TextureFilePath(Dir, QLatin1String(BackgroundFileName));
 
     std::vector<std::unique_ptr<TPngImage>> decoded(count);
     std::vector<std::exception_ptr> errors(count);
@@ -323,7 +350,7 @@ void TVelkaForm::LoadAssets(const QString &Dir)
 
 QString TVelkaForm::NativeTexturePath(const QString &fileName) const
 {
-    return ToNativePath(TexturesFolder + QLatin1Char('\\') + fileName);
+    return TextureFilePath(TexturesFolder, QLatin1Char('\\') + fileName);
 }
 
 void TVelkaForm::PlaySoundEffect(const QString &FileName)

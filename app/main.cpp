@@ -17,6 +17,8 @@ int main(int argc, char *argv[])
     // display; nothing draws text before the window is made.
     std::thread fontFiles(PreferPlainFontFiles);
     QApplication app(argc, argv);
+    // The launcher entry the desktop matches the window with.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TRISK_APP_ID));
     fontFiles.join();
 
     // The one main window; being a top-level window it has its own button on
