@@ -30,8 +30,8 @@ if ((${#stages[@]} == 0)); then stages=(install layering asan noqt windows fuzz)
 # What the stages need beyond the project's own packages: clang and its
 # fuzzing runtime, the Windows cross compiler, Wine, GoogleTest's source.
 stage_install() {
-  bash scripts/install-deps.sh
-  bash scripts/install-deps.sh clang libclang-rt-dev g++-mingw-w64-x86-64-posix wine64 googletest
+  bash scripts/install-deps.sh &&
+    bash scripts/install-deps.sh clang libclang-rt-dev g++-mingw-w64-x86-64-posix wine64 googletest
 }
 
 configure() { # build-dir, cmake arguments...
@@ -51,14 +51,14 @@ stage_layering() {
 # when its exit status is not looked at.
 stage_asan() {
   local reports="$root/build-asan/sanitizer-reports"
-  configure build-asan -DTRISK_SANITIZE=ON -DTRISK_WERROR=ON -DTRISK_BUILD_BENCHMARKS=OFF
+  configure build-asan -DTRISK_SANITIZE=ON -DTRISK_WERROR=ON -DTRISK_BUILD_BENCHMARKS=OFF || return 1
   rm -rf "$reports" && mkdir -p "$reports"
   export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:log_path=$reports/asan"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
   local status=0
   cmake --build build-asan -j"$jobs" || status=$?
   if ((status == 0)); then
-    ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900 || status=$?
+    ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs" --timeout 900 || status=$?
   fi
   unset ASAN_OPTIONS UBSAN_OPTIONS
   if compgen -G "$reports/*" >/dev/null; then
@@ -70,9 +70,9 @@ stage_asan() {
 }
 
 stage_noqt() {
-  configure build-noqt -DTRISK_WITH_QT=OFF -DTRISK_WERROR=ON -DTRISK_BUILD_BENCHMARKS=OFF
-  cmake --build build-noqt -j"$jobs"
-  ctest --test-dir build-noqt --output-on-failure -j"$jobs" --timeout 300
+  configure build-noqt -DTRISK_WITH_QT=OFF -DTRISK_WERROR=ON -DTRISK_BUILD_BENCHMARKS=OFF &&
+    cmake --build build-noqt -j"$jobs" &&
+    ctest --test-dir build-noqt --output-on-failure --no-tests=error -j"$jobs" --timeout 300
 }
 
 # GoogleTest is built for Windows from the distribution's own source
@@ -87,18 +87,19 @@ stage_windows() {
   cmake --build build-mingw/googletest -j"$jobs" --target install >>build-mingw/googletest.log 2>&1 \
     || { cat build-mingw/googletest.log; return 1; }
 
-  # A Wine prefix of the build's own, kept alive by one server for the
-  # whole stage (the first start sets the prefix up, which takes a while).
+  # A Wine prefix of the build's own. The first start sets it up and leaves
+  # setup work running; once that has ended, one server is kept alive for
+  # the whole stage, so each test program starts at once.
   export WINEPREFIX="$root/build-mingw/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
-  local wineserver
-  wineserver="$(command -v wineserver || echo /usr/lib/wine/wineserver)"
-  "$wineserver" -p
+  local wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
+  "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || return 1
+  "$wineserver" -w && "$wineserver" -p || return 1
   local status=0
   configure build-mingw/trisk -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTRISK_MINGW_PREFIX="$deps" \
     -DTRISK_WITH_QT=OFF -DTRISK_WERROR=ON -DTRISK_BUILD_BENCHMARKS=OFF || status=$?
   if ((status == 0)); then cmake --build build-mingw/trisk -j"$jobs" || status=$?; fi
   if ((status == 0)); then
-    ctest --test-dir build-mingw/trisk --output-on-failure -j"$jobs" --timeout 300 || status=$?
+    ctest --test-dir build-mingw/trisk --output-on-failure --no-tests=error -j"$jobs" --timeout 300 || status=$?
   fi
   "$wineserver" -k || true
   unset WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
@@ -109,6 +110,8 @@ stage_fuzz() {
   FUZZ_SECONDS="${FUZZ_SECONDS:-60}" bash scripts/fuzz.sh
 }
 
+# A stage runs as the condition of an "if", where "set -e" does not hold:
+# each stage chains its steps itself.
 failed=()
 run_start=$SECONDS
 for stage in "${stages[@]}"; do
