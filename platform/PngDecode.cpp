@@ -4,6 +4,8 @@
 
 #include "platform/ProcessMemory.h"
 
+#include <QImageReader>
+
 #include <png.h>
 
 #include <csetjmp>
@@ -54,6 +56,12 @@ bool DecodeRows(png_structp png, png_infop info, QImage &image, std::vector<png_
     if (png_get_rowbytes(png, info) != png_size_t(width) * 3)
         return false;
 
+    // The header may claim any size: past the memory the general reader
+    // allows itself, nothing is allocated here, and the general reader
+    // then refuses the picture with its own message.
+    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limitBytes > 0 && qint64(width) * qint64(height) * 4 > limitBytes)
+        return false;
     image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_BGR888);
     if (image.isNull())
         return false;

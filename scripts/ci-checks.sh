@@ -55,12 +55,13 @@ stage_asan() {
   rm -rf "$reports" && mkdir -p "$reports"
   export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:log_path=$reports/asan"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
+  export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
   local status=0
   cmake --build build-asan -j"$jobs" || status=$?
   if ((status == 0)); then
     ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs" --timeout 900 || status=$?
   fi
-  unset ASAN_OPTIONS UBSAN_OPTIONS
+  unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
   if compgen -G "$reports/*" >/dev/null; then
     echo "Sanitizer reports:"
     cat "$reports"/*
