@@ -90,11 +90,15 @@ stage_windows() {
 
   # A Wine prefix of the build's own. The first start sets it up and leaves
   # setup work running; once that has ended, one server is kept alive for
-  # the whole stage, so each test program starts at once.
+  # the whole stage, so each test program starts at once. A second start
+  # brings up Wine's own service processes with no output of ours: started
+  # later by a test, they would inherit its output pipe and keep it open, and
+  # ctest would wait for that test until its timeout.
   export WINEPREFIX="$root/build-mingw/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
   local wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
   "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || return 1
   "$wineserver" -w && "$wineserver" -p || return 1
+  "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || return 1
   local status=0
   configure build-mingw/trisk -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTRISK_MINGW_PREFIX="$deps" \
     -DTRISK_WITH_QT=OFF -DTRISK_WERROR=ON -DTRISK_BUILD_BENCHMARKS=OFF || status=$?
