@@ -51,7 +51,7 @@ stage_layering() {
 # when its exit status is not looked at.
 stage_asan() {
   local reports="$root/build-asan/sanitizer-reports"
-  configure build-asan -DTRISK_SANITIZE=ON -DTRISK_WERROR=ON -DTRISK_BUILD_BENCHMARKS=OFF || return 1
+  configure build-asan -DTRISK_SANITIZE=ON -DTRISK_WERROR=ON -DTRISK_BUILD_TESTS=ON -DTRISK_BUILD_BENCHMARKS=OFF || return 1
   rm -rf "$reports" && mkdir -p "$reports"
   export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:log_path=$reports/asan"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
@@ -71,7 +71,7 @@ stage_asan() {
 }
 
 stage_noqt() {
-  configure build-noqt -DTRISK_WITH_QT=OFF -DTRISK_WERROR=ON -DTRISK_BUILD_BENCHMARKS=OFF &&
+  configure build-noqt -DTRISK_WITH_QT=OFF -DTRISK_WERROR=ON -DTRISK_BUILD_TESTS=ON -DTRISK_BUILD_BENCHMARKS=OFF &&
     cmake --build build-noqt -j"$jobs" &&
     ctest --test-dir build-noqt --output-on-failure --no-tests=error -j"$jobs" --timeout 300
 }
@@ -101,7 +101,7 @@ stage_windows() {
   "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || return 1
   local status=0
   configure build-mingw/trisk -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTRISK_MINGW_PREFIX="$deps" \
-    -DTRISK_WITH_QT=OFF -DTRISK_WERROR=ON -DTRISK_BUILD_BENCHMARKS=OFF || status=$?
+    -DTRISK_WITH_QT=OFF -DTRISK_WERROR=ON -DTRISK_BUILD_TESTS=ON -DTRISK_BUILD_BENCHMARKS=OFF || status=$?
   if ((status == 0)); then cmake --build build-mingw/trisk -j"$jobs" || status=$?; fi
   if ((status == 0)); then
     ctest --test-dir build-mingw/trisk --output-on-failure --no-tests=error -j"$jobs" --timeout 300 || status=$?
