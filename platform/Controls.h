@@ -20,6 +20,12 @@ class QPainter;
 
 // Mouse buttons as the handlers see them.
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Where a control puts its content across its width.
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// The three states of a check box: off, on, and neither (grayed).
+enum class TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 TMouseButton ToMouseButton(Qt::MouseButton button);
 
 // The pointer events of a control and their one dispatch: a press notes a
