@@ -529,19 +529,85 @@ TEST_F(CheckBoxTest, TrueTransparencyPaintsOnlyTheBoxAndTheCaptionGlyphs)
     EXPECT_EQ(Hex(PixelAt(Shot(), 300, 5)), Hex(clWhite));
 }
 
-TEST_F(CheckBoxTest, MetroPresetTakesHoldAtTheNextPaint)
+TEST_F(CheckBoxTest, PresetsTakeHoldAtTheNextPaint)
 {
-    Box->Presets().SetKind(CCheckBoxPresets::ccpMetro);
-    Box->SelfRedraw();
-    EXPECT_EQ(Box->BoxSize().Horizontal(), 20);
-    EXPECT_EQ(Box->BoxSize().Vertical(), 20);
-    EXPECT_EQ(Box->Options().DrawStyle(), CCheckBoxDrawMode::cdmSharp);
-    EXPECT_EQ(Box->Options().Roundness(), 0);
-    EXPECT_EQ(Box->Font.Size(), 10);
-    EXPECT_EQ(Box->Font.Name(), "Segoe UI");
-    EXPECT_EQ(Box->Colors().Checked(), 12940567);
-    // The paint already drew the new box: 20 x 20 at (3, 18).
-    EXPECT_EQ(Box->Inner, TRect(4, 19, 22, 37));
+    using enum CCheckBoxDrawMode;
+    struct Case {
+        CCheckBoxPresets Kind;
+        int Box, FontSize, Roundness, Width;
+        CCheckBoxDrawMode Style;
+    };
+    for (const Case &c : {Case{CCheckBoxPresets::ccpDefault, 16, 10, 5, 3, cdmFluent},
+                          Case{CCheckBoxPresets::ccpFluent, 20, 12, 6, 3, cdmFluent},
+                          Case{CCheckBoxPresets::ccpMetro, 20, 10, 0, 3, cdmSharp},
+                          Case{CCheckBoxPresets::ccpWin32, 16, 8, 2, 1, cdmWin32}}) {
+        SCOPED_TRACE(static_cast<int>(c.Kind));
+        Box->Colors().SetEnter(clBlack);
+        Box->Animation().SetStep(9);
+        Box->BoxSize().SetHorizontal(40);
+        Box->Presets().SetKind(c.Kind);
+        EXPECT_EQ(Box->Options().DrawStyle(), cdmDetalied) << "nothing changes before the paint";
+
+        Box->SelfRedraw();
+        EXPECT_EQ(Box->BoxSize().Horizontal(), c.Box);
+        EXPECT_EQ(Box->BoxSize().Vertical(), c.Box);
+        EXPECT_EQ(Box->Options().DrawStyle(), c.Style);
+        EXPECT_EQ(Box->Options().Roundness(), c.Roundness);
+        EXPECT_EQ(Box->Options().Width(), c.Width);
+        EXPECT_EQ(Box->Font.Size(), c.FontSize);
+        EXPECT_EQ(Box->Font.Name(), "Segoe UI");
+        EXPECT_EQ(Box->Animation().Step(), 4);
+        EXPECT_EQ(Box->Colors().Enter(), 15658729) << "PenColorAuto resets the look colours";
+        EXPECT_EQ(Box->Colors().Checked(), 12940567);
+        // That very paint drew the preset's box, at (Width, 28 - Box / 2).
+        const int h = c.Width / 2, top = 28 - c.Box / 2;
+        EXPECT_EQ(Box->Inner, TRect(c.Width + h, top + h, c.Width + c.Box - h, top + c.Box - h));
+
+        Box->Presets().SetKind(CCheckBoxPresets::ccpNone);
+        Box->Options().SetDrawStyle(cdmDetalied);
+    }
+}
+
+TEST_F(CheckBoxTest, AccentModesGiveTheCheckedFillAndFrame)
+{
+    auto store = std::make_shared<TRegistryMemoryStore>();
+    store->Set(TRegistryRoot::CurrentUser, "Software\\Microsoft\\Windows\\DWM\\", "AccentColor", int32_t(0xFF3050A0));
+    SetRegistryStore(store);
+    AccentReadTime = 0;
+    ReloadAccentColors();
+    ASSERT_NE(AccentColorAdjusted, 0x3050A0) << "brightness 80 is lifted";
+
+    struct Case {
+        CAccentColor Mode;
+        TColor Expected;
+    };
+    for (const Case &c : {Case{CAccentColor::acAccent, 0x3050A0}, Case{CAccentColor::acAccentCustom, CustomAccentColor},
+                          Case{CAccentColor::acAccentAdjust, AccentColorAdjusted},
+                          Case{CAccentColor::acNone, AccentColorAdjusted}}) { // acNone keeps what was there
+        Box->SetAccentColor(c.Mode);
+        EXPECT_EQ(Hex(Box->Colors().Checked()), Hex(c.Expected)) << static_cast<int>(c.Mode);
+        EXPECT_EQ(Hex(Box->ColorsBorder().Checked()), Hex(c.Expected)) << static_cast<int>(c.Mode);
+    }
+}
+
+TEST_F(CheckBoxTest, FollowsItsParentsColourUntilGivenItsOwn)
+{
+    QWidget parent;
+    parent.setPalette(QPalette(QColor(1, 2, 3)));
+    auto *box = new CCheckBox(&parent);
+    EXPECT_EQ(box->Color(), Rgb(1, 2, 3));
+    EXPECT_EQ(box->PrevBrush(), Rgb(1, 2, 3));
+
+    parent.setPalette(QPalette(QColor(4, 5, 6)));
+    EXPECT_EQ(box->Color(), Rgb(4, 5, 6));
+    // The unchecked box's centre shows it.
+    box->SetTrueTransparency(false);
+    EXPECT_EQ(Hex(PixelAt(box->Face(), 3 + 8, 17)), Hex(Rgb(4, 5, 6)));
+
+    box->SetColor(clWhite);
+    EXPECT_FALSE(box->ParentColor());
+    parent.setPalette(QPalette(QColor(7, 8, 9)));
+    EXPECT_EQ(box->Color(), clWhite);
 }
 
 TEST_F(CheckBoxTest, ProportionalBoxTakesTheLargerSideAfterInvalidate)
