@@ -885,6 +885,8 @@ void CCheckBox::focusOutEvent(QFocusEvent *event)
     SetMouseState(CCheckBoxState::csLeave);
 }
 
+// The check box notes its own presses rather than leaving clicks to
+// TMouseEvents: its click changes the state before OnClick runs.
 void CCheckBox::mousePressEvent(QMouseEvent *event)
 {
     NotifyButton(OnMouseDown, *this, *event);
