@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "pack/ColorUtils.h"
@@ -282,19 +283,6 @@ QAccessibleInterface *CheckBoxAccessibleFactory(const QString &, QObject *Object
         return new CCheckBoxAccessible(box);
     return nullptr;
 }
-
-// Sets a flag for the lifetime of a scope, exceptions included.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool &Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = FOld; }
-    TFlagScope(const TFlagScope &) = delete;
-    TFlagScope &operator=(const TFlagScope &) = delete;
-
-private:
-    bool &FFlag;
-    bool FOld;
-};
 
 } // namespace
 
@@ -574,7 +562,7 @@ void CCheckBox::PaintNow()
 
 void CCheckBox::Paint()
 {
-    const TFlagScope painting(FPainting);
+    const QScopedValueRollback<bool> painting(FPainting, true);
     // 1. The accent colour and the preset may change the properties used below.
     ApplyAccentColor();
     ApplyPreset(FPreset.Kind());
