@@ -332,6 +332,25 @@ TEST_F(CheckBoxTest, AnimationTicksReachOneHundredAndStopTheirTimer)
     }
 }
 
+TEST_F(CheckBoxTest, TheTimerRunsTheAnimationAtTheDesktopClock)
+{
+    // A 1 ms period ticks every 16 ms: 25 ticks take 0.4 s.
+    TTimerTestClock clock;
+    ClickBox();
+    clock.Advance(10 * TTimer::ClassicResolutionMs);
+    EXPECT_EQ(Box->Prog(), 40);
+    EXPECT_TRUE(Box->AnimationRunning());
+    clock.Advance(15 * TTimer::ClassicResolutionMs);
+    EXPECT_EQ(Box->Prog(), 100);
+    EXPECT_FALSE(Box->AnimationRunning());
+
+    // A new interval takes effect at the next change.
+    Box->Animation().SetInterval(40);
+    ClickBox();
+    clock.Advance(400);
+    EXPECT_EQ(Box->Prog(), 40);
+}
+
 TEST_F(CheckBoxTest, LookFollowsPointerAndFocus)
 {
     using enum CCheckBoxState;
