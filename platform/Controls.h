@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,6 +22,9 @@ class QPainter;
 // Mouse buttons as the handlers see them.
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 TMouseButton ToMouseButton(Qt::MouseButton button);
+
+// The three states of a check box: off, on, and neither (grayed).
+enum class TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
 // The pointer events of a control and their one dispatch: a press notes a
 // left press, a release makes a click when that press and the release both
@@ -80,6 +84,9 @@ protected:
 private:
     bool FLeftPressed = false;
 };
+
+// Horizontal alignment of a control's caption.
+enum class TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
 
 // Standard cursor identifiers of the windowing platform.
 enum class TCursor { crDefault = 0, crDrag = -12, crHandPoint = -21 };
