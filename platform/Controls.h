@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -78,6 +79,9 @@ protected:
 private:
     bool FLeftPressed = false;
 };
+
+// Horizontal alignment of a control's caption.
+enum class TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
 
 // Standard cursor identifiers of the windowing platform.
 enum class TCursor { crDefault = 0, crDrag = -12, crHandPoint = -21 };
