@@ -177,6 +177,21 @@ struct CButton::TLayout {
     bool Placed = false;
 };
 
+struct CButton::TIconCache {
+    // What the size and extent were found for.
+    QString Text;
+    QString FontName;
+    int BoxW = -1;
+    int BoxH = -1;
+    int Size = 0;
+    TSize Extent;
+    // The symbol drawn at that size in GlyphColor on transparent pixels, its
+    // cell Margin pixels in from each side (ink may reach past the cell).
+    std::unique_ptr<TBitmap> Glyph;
+    TColor GlyphColor = clNone;
+    int Margin = 0;
+};
+
 struct CButton::TFaceColors {
     TColor Brush;
     TColor Font;
@@ -213,7 +228,9 @@ CButton::CButton(QWidget *parent)
     FAccent = CAccentColor::acAccentAdjust;
     ApplyAccentColors(); // the program's first accent lookup
     resize(110, 40);
-    SetText(QStringLiteral("Click me"));
+    // Fields, not setters: a button paints only once it is set up.
+    FText = QStringLiteral("Click me");
+    setAccessibleName(FText);
     FState = mbsLeave;
     FCustTColor = false;
     FSegoeMetro = false;
@@ -223,8 +240,10 @@ CButton::CButton(QWidget *parent)
     FPen.SetWidth(0);
     FTransparent = true;
     FRoundAmount = 10;
-    // Paint covers every pixel of the control.
+    // Paint covers every pixel of the control; moves reach OnMouseMove
+    // without a pressed button too.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
 }
 
 CButton::~CButton()
@@ -1176,17 +1195,53 @@ void CButton::DrawIcon(TCanvas &C, TLayout &L)
         C.Font.SetName(!FSegoeMetro && IsFontInstalled(fluent) ? fluent : QStringLiteral("Segoe MDL2 Assets"));
     }
     C.Font.SetColor(kept.Color());
-    // Measured in the plain font of the control's own canvas, not the icon font.
-    TCanvas own;
-    C.Font.SetSize(FitFontSize(own, L.IconText, L.IW, L.IH));
-    const TSize icon = C.TextExtent(L.IconText);
+    const TIconCache &icon = IconGlyph(C.Font, L.IconText, L.IW, L.IH);
+    C.Font.SetSize(icon.Size);
     if (L.T.isEmpty())
-        L.IX = W / 2 - icon.cx / 2;
+        L.IX = W / 2 - icon.Extent.cx / 2;
     else
-        L.IX += (L.IW - icon.cx) / 2;
-    L.IY += (L.IH - icon.cy) / 2;
-    C.TextOut(L.IX, L.IY, L.IconText);
+        L.IX += (L.IW - icon.Extent.cx) / 2;
+    L.IY += (L.IH - icon.Extent.cy) / 2;
+    if (icon.Glyph)
+        C.Draw(L.IX - icon.Margin, L.IY - icon.Margin, *icon.Glyph);
     C.Font = kept;
+}
+
+const CButton::TIconCache &CButton::IconGlyph(const TFont &Font, const QString &Text, int BoxW, int BoxH)
+{
+    if (!FIconCache)
+        FIconCache = std::make_unique<TIconCache>();
+    TIconCache &cache = *FIconCache;
+    TFont sized = Font;
+    if (cache.Text != Text || cache.FontName != Font.Name() || cache.BoxW != BoxW || cache.BoxH != BoxH) {
+        // Fitted in the plain font of the control's own canvas, not the icon font.
+        TCanvas own;
+        cache.Size = FitFontSize(own, Text, BoxW, BoxH);
+        sized.SetSize(cache.Size);
+        TCanvas measure;
+        measure.Font = sized;
+        cache.Extent = measure.TextExtent(Text);
+        cache.Text = Text;
+        cache.FontName = Font.Name();
+        cache.BoxW = BoxW;
+        cache.BoxH = BoxH;
+        cache.Glyph.reset();
+    }
+    if (Text.isEmpty())
+        return cache;
+    if (!cache.Glyph || cache.GlyphColor != Font.Color()) {
+        sized.SetSize(cache.Size);
+        cache.Margin = cache.Extent.cy / 2;
+        auto glyph = std::make_unique<TBitmap>();
+        PrepareAlphaBitmap(*glyph, cache.Extent.cx + 2 * cache.Margin, cache.Extent.cy + 2 * cache.Margin);
+        TCanvas &canvas = glyph->Canvas();
+        canvas.Font = sized;
+        canvas.Brush.SetStyle(bsClear);
+        canvas.TextOut(cache.Margin, cache.Margin, Text);
+        cache.Glyph = std::move(glyph);
+        cache.GlyphColor = Font.Color();
+    }
+    return cache;
 }
 
 void CButton::DrawUnderLine(TCanvas &C) const

@@ -485,6 +485,7 @@ protected:
 private:
     struct TFaceColors;
     struct TLayout;
+    struct TIconCache;
 
     void ChangeState(CButtonState Value, bool Notify);
     void StartFade();
@@ -501,6 +502,7 @@ private:
     void SizeIconBox(TLayout &L) const;
     void PlaceCaptionAndIcon(const TCanvas &C, TLayout &L) const;
     void DrawIcon(TCanvas &C, TLayout &L);
+    const TIconCache &IconGlyph(const TFont &Font, const QString &Text, int BoxW, int BoxH);
     void DrawUnderLine(TCanvas &C) const;
     void DrawRoundCorners(TCanvas &C) const;
     void Compose(const TBitmap &Face);
@@ -557,6 +559,11 @@ private:
     bool FParentColor = true;
     bool FClickPending = false; // a left press that a release over the button turns into a click
     QImage FScreen;             // the finished picture the paint event copies
+    // Fitting, measuring and drawing an icon symbol give the same result
+    // while its text, font, box and colour stay, and cost much (a colour
+    // emoji is decoded from its picture at every measure): the last ones
+    // are kept.
+    std::unique_ptr<TIconCache> FIconCache;
 };
 
 } // namespace Ferrow

@@ -6,6 +6,7 @@
 
 #include "ButtonFixture.h"
 #include "pack/ColorUtils.h"
+#include "pack/Graphics.h"
 #include "platform/Bitmap.h"
 #include "platform/Picture.h"
 
@@ -102,6 +103,35 @@ TEST_F(ButtonTest, GlyphWithoutCaptionIsCentred)
     ASSERT_GT(ink, 50);
     EXPECT_NEAR((left + right) / 2.0, W / 2.0, 2.0);
     EXPECT_NEAR((top + bottom) / 2.0, H / 2.0, 2.0);
+
+    // The symbol as the canvas writes it: the size fitted to the icon box
+    // of Round(H / 1.2) = 41 pixels in the plain font, drawn in the icon font
+    // centred in the box at H div 2 - 41 div 2.
+    TBitmap expected(W, H);
+    TCanvas &c = expected.Canvas();
+    c.Brush.SetColor(DialogLeave);
+    c.FillRect(TRect(0, 0, W, H));
+    c.Brush.SetStyle(bsClear);
+    TCanvas plain;
+    c.Font.SetName("Segoe Fluent Icons");
+    c.Font.SetColor(clWhite);
+    c.Font.SetSize(FitFontSize(plain, b.BSegoeIcon(), 41, 41));
+    const TSize glyph = c.TextExtent(b.BSegoeIcon());
+    c.TextOut(W / 2 - glyph.cx / 2, H / 2 - 41 / 2 + (41 - glyph.cy) / 2, b.BSegoeIcon());
+    const QImage reference = expected.Image().convertToFormat(QImage::Format_RGB32);
+    int worst = 0;
+    ForEachFacePixel(shot, [&](int x, int y, TColor got) {
+        const TColor want = PixelAt(reference, x, y);
+        for (int shift : {0, 8, 16})
+            worst = std::max(worst, std::abs(((got >> shift) & 0xFF) - ((want >> shift) & 0xFF)));
+    });
+    EXPECT_LE(worst, 2);
+
+    // Another symbol, another colour: drawn anew.
+    b.SetBSegoeIcon(QString(QChar(0xE713)));
+    EXPECT_NE(Shot(b), shot);
+    b.setEnabled(false);
+    ForEachFacePixel(Shot(b), [](int x, int y, TColor c) { EXPECT_TRUE(IsGray(c)) << x << "," << y; });
 }
 
 TEST_F(ButtonTest, DisabledButtonIsGreyAndItsPictureFaint)

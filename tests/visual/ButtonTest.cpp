@@ -531,3 +531,27 @@ TEST_F(ButtonTest, PicturesAreCopiedAndRepaint)
     EXPECT_EQ(PixelAt(Shot(b), 88, 24), Rgb(0, 200, 0));
     EXPECT_NE(before, Rgb(0, 200, 0));
 }
+
+TEST_F(ButtonTest, TabMovesTheFocusAndTheHighlightAlongTheButtons)
+{
+    // Focus events need the form to be the active window.
+    Form->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), Form.get());
+    CButton &first = NewButton();
+    CButton &second = NewButton();
+    CButton &skipped = NewButton();
+    skipped.SetTabStop(false);
+    CButton &third = NewButton();
+    first.setFocus();
+    ASSERT_TRUE(first.hasFocus());
+    EXPECT_EQ(first.State(), CButtonState::mbsEnter);
+
+    Key(first, Qt::Key_Tab, Qt::NoModifier, "\t");
+    EXPECT_TRUE(second.hasFocus());
+    EXPECT_EQ(first.State(), CButtonState::mbsLeave);
+    EXPECT_EQ(second.State(), CButtonState::mbsEnter);
+    Key(second, Qt::Key_Tab, Qt::NoModifier, "\t");
+    EXPECT_TRUE(third.hasFocus());
+    EXPECT_EQ(skipped.State(), CButtonState::mbsLeave);
+}
