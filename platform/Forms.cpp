@@ -26,9 +26,9 @@ int DialogCharCode(int key)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return VK_RETURN;
+        return vkReturn;
     case Qt::Key_Escape:
-        return VK_ESCAPE;
+        return vkEscape;
     default:
         return 0;
     }

@@ -61,9 +61,10 @@ enum class TPosition {
     poOwnerFormCenter, // centred over its owner's window
 };
 
-// Virtual key codes of the dialog keys.
-constexpr int VK_RETURN = 13;
-constexpr int VK_ESCAPE = 27;
+// Virtual key codes of the dialog keys (named apart from the desktop
+// headers' macros).
+constexpr int vkReturn = 13;
+constexpr int vkEscape = 27;
 
 // The event type of a dialog key offered to a control (the message number
 // of the desktop platform, inside Qt's range of user event types).
@@ -78,10 +79,8 @@ public:
     {
     }
 
-    int CharCode() const { return FCharCode; }              // VK_RETURN or VK_ESCAPE
+    int CharCode() const { return FCharCode; }              // vkReturn or vkEscape
     Qt::KeyboardModifiers Shift() const { return FShift; }  // modifiers held with the key
-    // True when no Shift, Ctrl or Alt is held (keypad and other flags aside).
-    bool NoShift() const { return !(FShift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)); }
 
     int Result = 0;
 

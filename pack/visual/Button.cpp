@@ -570,7 +570,7 @@ void CButton::MouseLeave()
 
 bool CButton::DialogKey(int CharCode, Qt::KeyboardModifiers Shift)
 {
-    const bool mine = (CharCode == VK_RETURN && FDefault) || (CharCode == VK_ESCAPE && FCancel);
+    const bool mine = (CharCode == vkReturn && FDefault) || (CharCode == vkEscape && FCancel);
     const bool plain = !(Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     if (!mine || !plain || !CanFocus(*this))
         return false;

@@ -230,18 +230,18 @@ TEST_F(FormsTest, DialogKeysAreOfferedToTheControlsBeforeTheFocusedOne)
         bool ReachesFocused; // the focused control sees the press
     };
     const Case cases[] = {
-        {Qt::Key_Return, Qt::NoModifier, VK_RETURN, false},
-        {Qt::Key_Enter, Qt::KeypadModifier, VK_RETURN, false},
-        {Qt::Key_Return, Qt::ShiftModifier, VK_RETURN, false},
-        {Qt::Key_Escape, Qt::ControlModifier | Qt::AltModifier, VK_ESCAPE, true}, // nobody takes Escape
+        {Qt::Key_Return, Qt::NoModifier, vkReturn, false},
+        {Qt::Key_Enter, Qt::KeypadModifier, vkReturn, false},
+        {Qt::Key_Return, Qt::ShiftModifier, vkReturn, false},
+        {Qt::Key_Escape, Qt::ControlModifier | Qt::AltModifier, vkEscape, true}, // nobody takes Escape
         {Qt::Key_A, Qt::NoModifier, 0, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Key);
         TForm form;
         QWidget panel(&form);
-        KeyTaker nested(&panel, VK_RETURN); // depth first: before the later sibling
-        KeyTaker later(&form, VK_RETURN);
+        KeyTaker nested(&panel, vkReturn); // depth first: before the later sibling
+        KeyTaker later(&form, vkReturn);
         KeyTaker focused(&form, 0);
         focused.setFocusPolicy(Qt::StrongFocus);
         focused.setFocus();
@@ -257,7 +257,7 @@ TEST_F(FormsTest, DialogKeysAreOfferedToTheControlsBeforeTheFocusedOne)
             EXPECT_EQ(nested.Offered[0].second, c.Modifiers);
         }
         // The first taker ends the offer.
-        EXPECT_EQ(later.Offered.size(), c.Code == VK_ESCAPE ? 1u : 0u);
+        EXPECT_EQ(later.Offered.size(), c.Code == vkEscape ? 1u : 0u);
         EXPECT_EQ(focused.KeyPresses, c.ReachesFocused ? 1 : 0);
     }
 }
