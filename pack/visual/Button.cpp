@@ -674,14 +674,14 @@ void CButton::ApplyPresetColors()
     }
 }
 
-void CButton::ApplyFluentBase(int Round_)
+void CButton::ApplyFluentBase(int Corner)
 {
     FEnableSubText = false;
     FParentColor = true;
     FAnimations.SetPAAnimateEngine(CButtonAnimateEngine::cbneAtDraw);
     FPen.SetFormSyncedColor(true);
     FPen.SetEnableAlternativeColors(false);
-    FRoundAmount = Round_;
+    FRoundAmount = Corner;
     FFont.SetSize(12);
     FFont.SetStyle({});
     FFont.SetName(QStringLiteral("Segoe UI Semibold"));

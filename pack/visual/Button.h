@@ -493,7 +493,7 @@ private:
     TColor SourceTextColor(CButtonState State) const;
     void ApplyPresetColors();
     void ApplyPresetKind();
-    void ApplyFluentBase(int Round);
+    void ApplyFluentBase(int Corner);
     void ApplyMetroBase(int PenWidth);
     void SyncSurroundColor();
     TColor SurroundColor() const;
