@@ -4,13 +4,15 @@
 
 #include "app/ButtonBar.h"
 
-#include "app/SimpleDialogs.h"
+#include "app/SettingsPlaceholder.h"
 #include "app/TriskUI.h"
+#include "dialogs/AttributionUI.h"
 #include "pack/GDI.h"
 #include "platform/Arith.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -227,12 +229,14 @@ void TVelkaForm::MenuAnimTimer()
 // whichever way that happens.
 void TVelkaForm::OpenSettings()
 {
-    ShowSettingsStandIn(this);
+    ShowSettingsPlaceholder(this);
     PlaySoundEffect(QStringLiteral("close_menu.wav"));
 }
 
 void TVelkaForm::OpenCredits()
 {
-    ShowCreditsStandIn(this);
+    const auto form = std::make_unique<TAboutForm>(this);
+    AboutForm = form.get();
+    form->ShowModal();
     PlaySoundEffect(QStringLiteral("close_menu.wav"));
 }

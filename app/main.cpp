@@ -2,10 +2,10 @@
 
 #include "app/TriskUI.h"
 #include "pack/SysUtils.h"
+#include "platform/Application.h"
 #include "platform/FontFiles.h"
 #include "platform/ProcessMemory.h"
 
-#include <QApplication>
 
 #include <thread>
 
@@ -16,7 +16,9 @@ int main(int argc, char *argv[])
     // The font list is built while the application object connects to the
     // display; nothing draws text before the window is made.
     std::thread fontFiles(PreferPlainFontFiles);
-    QApplication app(argc, argv);
+    // Its error report shows what no handler caught, and the game goes on.
+    TApplication app(argc, argv);
+    app.SetTitle(QStringLiteral("Trisk"));
     // The launcher entry the desktop matches the window with.
     QGuiApplication::setDesktopFileName(QStringLiteral(TRISK_APP_ID));
     fontFiles.join();
