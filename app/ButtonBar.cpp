@@ -4,9 +4,9 @@
 
 #include "app/ButtonBar.h"
 
-#include "app/SettingsPlaceholder.h"
 #include "app/TriskUI.h"
 #include "dialogs/AttributionUI.h"
+#include "dialogs/SettingsUI.h"
 #include "pack/GDI.h"
 #include "platform/Arith.h"
 
@@ -227,10 +227,22 @@ void TVelkaForm::MenuAnimTimer()
 
 // The dialogs are made afresh for each opening and gone once they close,
 // whichever way that happens.
+// A fresh dialog showing the options as they stand; its changes have taken
+// effect by the time it closes, so with sound just switched off the closing
+// sound stays silent. The dialog is freed however the call ends.
 void TVelkaForm::OpenSettings()
 {
-    ShowSettingsPlaceholder(this);
+    const auto form = std::make_unique<TSettingsForm>(this, *this);
+    SettingsForm = form.get();
+    form->LoadSettings();
+    form->ShowModal();
     PlaySoundEffect(QStringLiteral("close_menu.wav"));
+}
+
+TSettingsVariables TVelkaForm::SettingsVariables()
+{
+    return {EnableSoundEffects, EnableAnimations, Game->Options.EnableHints, Game->Options.ShowCalculations,
+            TexturesFolder};
 }
 
 void TVelkaForm::OpenCredits()
