@@ -226,10 +226,9 @@ void TVelkaForm::MenuAnimTimer()
 }
 
 // The dialogs are made afresh for each opening and gone once they close,
-// whichever way that happens.
-// A fresh dialog showing the options as they stand; its changes have taken
-// effect by the time it closes, so with sound just switched off the closing
-// sound stays silent. The dialog is freed however the call ends.
+// whichever way that happens. The settings show the options as they stand;
+// a change has taken effect by the time the dialog closes, so with sound
+// just switched off the closing sound stays silent.
 void TVelkaForm::OpenSettings()
 {
     const auto form = std::make_unique<TSettingsForm>(this, *this);
