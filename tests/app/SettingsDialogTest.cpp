@@ -162,6 +162,55 @@ TEST_F(SettingsDialogTest, TabOrderAndCloseResult)
     EXPECT_EQ(form->CButton3->ModalResult(), 0);
 }
 
+// The parts where the player finds them, with their texts and symbols.
+TEST_F(SettingsDialogTest, PartsAreWhereTheDesignPutsThem)
+{
+    auto form = MakeDialog();
+    EXPECT_EQ(form->Caption(), QStringLiteral("Settings"));
+    EXPECT_EQ(form->size(), QSize(640, 525));
+    using Text = std::function<QString(const TSettingsForm &)>;
+    struct Case {
+        const char *name;
+        QRect bounds;
+        Text text; // what it says; null: nothing to read
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Background", QRect(6, 6, 628, 513), nullptr, {}},
+        {"WinTitle", QRect(136, 40, 409, 80), [](const TSettingsForm &f) { return f.WinTitle->Caption(); },
+         QStringLiteral("Settings")},
+        {"Label1", QRect(40, 40, 80, 80), [](const TSettingsForm &f) { return f.Label1->Caption(); },
+         QString(QChar(0xE713))},
+        {"Option_Sound", QRect(40, 168, 393, 57), [](const TSettingsForm &f) { return f.Option_Sound->Text(); },
+         QStringLiteral("Enable sound")},
+        {"Option_Anim", QRect(40, 231, 393, 57), [](const TSettingsForm &f) { return f.Option_Anim->Text(); },
+         QStringLiteral("Enable animations")},
+        {"Option_hint", QRect(40, 294, 393, 57), [](const TSettingsForm &f) { return f.Option_hint->Text(); },
+         QStringLiteral("Enable hints")},
+        {"Option_Calc", QRect(40, 357, 393, 57), [](const TSettingsForm &f) { return f.Option_Calc->Text(); },
+         QStringLiteral("Show computer calculations")},
+        {"CButton1", QRect(439, 451, 177, 49), [](const TSettingsForm &f) { return f.CButton1->Text(); },
+         QStringLiteral("Close")},
+        {"CButton2", QRect(40, 451, 233, 49), [](const TSettingsForm &f) { return f.CButton2->Text(); },
+         QStringLiteral("Load textures")},
+        {"CButton3", QRect(279, 451, 58, 49), [](const TSettingsForm &f) { return f.CButton3->Text(); }, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *part = form->findChild<QWidget *>(QString::fromLatin1(c.name));
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->geometry(), c.bounds);
+        if (c.text) {
+            EXPECT_EQ(c.text(*form), c.expected);
+        }
+    }
+    EXPECT_EQ(form->CButton1->ButtonIcon(), Ferrow::CButtonIcon::cicNo);
+    EXPECT_EQ(form->CButton2->ButtonIcon(), Ferrow::CButtonIcon::cicSegoeFluent);
+    EXPECT_EQ(form->CButton2->BSegoeIcon(), QString(QChar(0xE197)));
+    EXPECT_EQ(form->CButton3->ButtonIcon(), Ferrow::CButtonIcon::cicSegoeFluent);
+    EXPECT_EQ(form->CButton3->BSegoeIcon(), QString(QChar(0xE149)));
+}
+
 // Each option, switched in the open dialog by a click, acts at once on what
 // follows.
 TEST_F(SettingsDialogTest, EachOptionTakesEffectAtOnce)
@@ -243,20 +292,28 @@ TEST_F(SettingsDialogTest, CancelledPickerChangesNothing)
     EXPECT_TRUE(Modals->Titles.isEmpty());
 }
 
-// A folder with every picture is loaded and shown; the picker's full path is
-// what the settings keep.
+// A folder with every picture is loaded and shown; the settings keep the
+// picker's choice as a full native path, also where it answered with a
+// path relative to the current folder.
 TEST_F(SettingsDialogTest, PickedFolderIsLoadedAndDrawn)
 {
     const QString second = MakeFolder(QStringLiteral("Second"), SecondColour);
-    auto dialog = MakeDialog();
-    TPickerAnswer pick(second);
-    dialog->CButton2Click();
+    for (const QString &answer : {second, QStringLiteral("Second")}) {
+        SCOPED_TRACE(answer.toStdString());
+        Form->TexturesFolder = QStringLiteral(".\\Assets");
+        Form->LoadAssets(Form->TexturesFolder);
+        const int renders = Form->BoardRenders;
+        auto dialog = MakeDialog();
+        TPickerAnswer pick(answer);
+        dialog->CButton2Click();
 
-    EXPECT_EQ(Form->TexturesFolder, QDir::toNativeSeparators(second));
-    EXPECT_EQ(BoardTextureColour(), SecondColour);
-    EXPECT_EQ(TextureColour(*Form->Textures.ButtonAI3), SecondColour);
-    EXPECT_EQ(ShownAtCentreCell(), SecondColour);
-    EXPECT_TRUE(Modals->Titles.isEmpty());
+        EXPECT_EQ(Form->TexturesFolder, QDir::toNativeSeparators(second));
+        EXPECT_EQ(BoardTextureColour(), SecondColour);
+        EXPECT_EQ(TextureColour(*Form->Textures.ButtonAI3), SecondColour);
+        EXPECT_EQ(Form->BoardRenders, renders + 1);
+        EXPECT_EQ(ShownAtCentreCell(), SecondColour);
+        EXPECT_TRUE(Modals->Titles.isEmpty());
+    }
 }
 
 // A folder the textures cannot come from: the Romanian error, then the
