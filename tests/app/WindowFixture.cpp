@@ -6,7 +6,7 @@
 #include "platform/Application.h"
 
 #include <QApplication>
-#include <qobject.h>
+#include <QPointer>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QWindow>
@@ -108,12 +108,18 @@ TModalAnswerer::TModalAnswerer(std::function<int(const QString &)> choose)
 {
     FTimer->setInterval(0);
     QObject::connect(FTimer.get(), &QTimer::timeout, [this] {
+        FAnswered.removeAll(nullptr);
         QWidget *modal = QApplication::activeModalWidget();
-        // A window answered stays up until its loop has seen the answer.
-        if (modal == nullptr || modal == FAnswered)
+        if (modal == nullptr || FAnswered.contains(modal))
             return;
-        FAnswered = modal;
-        Answer(*modal);
+        FAnswered << modal;
+        // Answered from a timer of its own: a timer's handler is not called
+        // again while it runs, so a dialog the answer opens (an error over
+        // another dialog) would otherwise never be seen.
+        QTimer::singleShot(0, FTimer.get(), [this, answering = QPointer<QWidget>(modal)] {
+            if (answering)
+                Answer(*answering);
+        });
     });
     FTimer->start();
 }
@@ -136,16 +142,19 @@ void Press(Ferrow::CButton &button)
 
 void TModalAnswerer::Answer(QWidget &modal)
 {
-    if (BeforeAnswer)
-        BeforeAnswer(modal);
+    // What the dialog shows is taken first, in the order the dialogs opened.
     if (auto *box = qobject_cast<QMessageBox *>(&modal)) {
         Titles << box->windowTitle();
         Reports << box->text();
+        if (BeforeAnswer)
+            BeforeAnswer(modal);
         box->done(FChoose(box->windowTitle()));
         return;
     }
     if (auto *dialog = qobject_cast<QDialog *>(&modal)) {
         Titles << dialog->windowTitle();
+        if (BeforeAnswer)
+            BeforeAnswer(modal);
         dialog->done(FChoose(dialog->windowTitle()));
         return;
     }
@@ -157,6 +166,8 @@ void TModalAnswerer::Answer(QWidget &modal)
     if (auto *win = qobject_cast<TWinForm *>(form))
         title = win->WinTitle->Caption();
     Titles << title;
+    if (BeforeAnswer)
+        BeforeAnswer(modal);
     const int result = FChoose(title);
     for (Ferrow::CButton *button : form->findChildren<Ferrow::CButton *>()) {
         if (button->ModalResult() == result) {

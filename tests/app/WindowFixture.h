@@ -70,7 +70,9 @@ private:
 
     std::unique_ptr<QTimer> FTimer;
     std::function<int(const QString &)> FChoose;
-    QPointer<QWidget> FAnswered;
+    // Windows answered and not yet gone: one stays up until its loop has
+    // seen the answer, and a dialog opened over it may be answered first.
+    QList<QPointer<QWidget>> FAnswered;
 };
 
 class WindowTest : public ::testing::Test {
