@@ -84,8 +84,10 @@ protected:
     {
         int opened = 0;
         Modals->BeforeAnswer = [&](QWidget &dialog) {
+            // Dialogs Act opens over the settings are only answered.
             auto *settings = qobject_cast<TSettingsForm *>(&dialog);
-            ASSERT_NE(settings, nullptr);
+            if (settings == nullptr)
+                return;
             ASSERT_EQ(SettingsForm, settings);
             ++opened;
             Act(*settings);
@@ -441,4 +443,23 @@ TEST_F(SettingsDialogTest, ChoicesSurviveARestartAfterANormalClose)
     auto dialog = MakeDialog();
     EXPECT_FALSE(dialog->Option_Sound->Checked());
     EXPECT_TRUE(dialog->Option_Calc->Checked());
+}
+
+// The whole way a player goes: the settings open from the window, a folder
+// without textures is picked, the error opens over the settings and is
+// answered, and both dialogs close with their sound, the textures as before.
+TEST_F(SettingsDialogTest, ErrorOverTheOpenSettingsThenBothClose)
+{
+    const QString bad = MakeFolder(QStringLiteral("Bad"), qRgb(1, 2, 3), {QStringLiteral("background.png")});
+    Modals->Titles.clear();
+    Sounds->Started.clear();
+    TPickerAnswer pick(bad);
+    OpenSettingsAnd([](TSettingsForm &dialog) { ClickControl(*dialog.CButton2); });
+
+    EXPECT_EQ(pick.Asked, 1);
+    EXPECT_EQ(Modals->Titles, (QStringList{QStringLiteral("Settings"), TexturesError}));
+    EXPECT_EQ(Modals->Texts, QStringList{PickedFolderNotLoaded});
+    EXPECT_EQ(Form->TexturesFolder, QStringLiteral(".\\Assets"));
+    EXPECT_EQ(BoardTextureColour(), FixtureColour);
+    EXPECT_EQ(Sounds->Started, (QStringList{QStringLiteral("close_menu.wav"), QStringLiteral("close_menu.wav")}));
 }
