@@ -131,6 +131,48 @@ void ApplyDialogButtonValues(CButton &Button)
     Button.SetAnimations(animations);
 }
 
+void ApplyDialogCheckBoxValues(Ferrow::CCheckBox &Box)
+{
+    using namespace Ferrow;
+    Box.SetTabStop(true);
+    Box.SetColor(clWhite); // no longer the parent's colour
+    Box.SetAllignment(TAlignment::taLeftJustify);
+    Box.Font.Assign(DialogFont(-19));
+
+    Box.Presets().SetKind(CCheckBoxPresets::ccpNone);
+    Box.Presets().SetColor(12940567);
+    Box.Presets().SetPenColorAuto(true);
+    Box.SetTrueTransparency(true);
+    Box.SetAccentColor(CAccentColor::acNone);
+    Box.Animation().SetEnable(true);
+    Box.Animation().SetInterval(1);
+    Box.Animation().SetStep(4);
+    Box.SetAllowGrayed(false);
+
+    Box.Options().SetDrawStyle(CCheckBoxDrawMode::cdmDetalied);
+    Box.Options().SetRoundness(0);
+    Box.Options().SetWidth(3);
+    Box.BoxSize().SetEnableProportional(true);
+    Box.BoxSize().SetHorizontal(25);
+    Box.BoxSize().SetVertical(25);
+
+    CCheckBoxColor &fill = Box.Colors();
+    fill.SetAutomaticFontColor(true);
+    fill.SetLeave(16250866);
+    fill.SetEnter(15658729);
+    fill.SetDown(15066593);
+    fill.SetChecked(12940567);
+    fill.SetCheckIndicator(clWhite);
+    fill.SetTransparentCenter(true);
+    CCheckBoxBorderColor &frame = Box.ColorsBorder();
+    frame.SetLeave(9013638);
+    frame.SetEnter(9013638);
+    frame.SetDown(12434873);
+    frame.SetChecked(12940567);
+    // The sub-objects only store: show them all at once.
+    Box.Invalidate();
+}
+
 TDialogFrame::TDialogFrame(QWidget *AOwner, int ClientWidth, int ClientHeight, const QString &Caption)
     : TForm(AOwner)
 {
@@ -221,4 +263,16 @@ CButton *TDialogFrame::AddButton(const QString &Name, const TRect &Bounds, const
     button->SetButtonIcon(Icon);
     button->SetModalResult(Result);
     return button;
+}
+
+Ferrow::CCheckBox *TDialogFrame::AddCheckBox(const QString &Name, const TRect &Bounds, const QString &Caption,
+                                             bool Checked)
+{
+    auto *box = new Ferrow::CCheckBox(this);
+    box->setObjectName(Name);
+    ApplyDialogCheckBoxValues(*box);
+    Place(*box, Bounds);
+    box->SetText(Caption);
+    box->SetChecked(Checked);
+    return box;
 }

@@ -17,6 +17,7 @@
 // caller as the platform's exception.
 
 #include "pack/visual/Button.h"
+#include "pack/visual/CheckBox.h"
 #include "pack/visual/Image.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -40,6 +41,12 @@ TFont HeadingFont();
 // the pointer, light pink with a black caption while pressed, each change
 // fading over 10 steps; the hand cursor; no accent colour, no preset.
 void ApplyDialogButtonValues(Ferrow::CButton &Button);
+
+// Gives the check box the values the dialogs' check boxes share: a white
+// "Segoe UI" caption beside a square 25-pixel box with a 3-pixel frame,
+// grey at rest and blue with a white tick when checked, the tick drawn in
+// 25 steps; in the tab order, no accent colour, no preset, two states.
+void ApplyDialogCheckBoxValues(Ferrow::CCheckBox &Box);
 
 class TDialogFrame : public TForm {
     Q_OBJECT
@@ -71,6 +78,8 @@ protected:
     // the dialog with Result (0: it does not end it).
     Ferrow::CButton *AddButton(const QString &Name, const TRect &Bounds, const QString &Caption,
                                Ferrow::CButtonIcon Icon, TModalResult Result);
+    // A check box with the common dialog check-box values, checked or not.
+    Ferrow::CCheckBox *AddCheckBox(const QString &Name, const TRect &Bounds, const QString &Caption, bool Checked);
 
     void resizeEvent(QResizeEvent *event) override;
 };

@@ -50,7 +50,7 @@ private:
 // title, and keeps what it said. The program's own dialogs are answered by
 // pressing their button of that result (a dialog without one is closed, as
 // the system's close command would); other modal windows (the platform's
-// error report, the settings placeholder) end with the result.
+// error report, the folder picker) end with the result.
 class TModalAnswerer {
 public:
     explicit TModalAnswerer(std::function<int(const QString &title)> choose);
