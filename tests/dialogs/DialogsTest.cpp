@@ -388,8 +388,9 @@ TEST_F(DialogsTest, CreditsReadFromTopToBottom)
         SCOPED_TRACE(order[i]->objectName().toStdString());
         EXPECT_TRUE(order[i]->AutoSize());
         EXPECT_LE(order[i]->geometry().right(), 640 - 6);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LE(order[i - 1]->geometry().bottom(), order[i]->geometry().top());
+        }
     }
     const QImage shot = Shot(form);
     for (TLabel *label : order)
