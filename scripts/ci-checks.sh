@@ -103,8 +103,12 @@ stage_windows() {
   configure build-mingw/trisk -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTRISK_MINGW_PREFIX="$deps" \
     -DTRISK_WITH_QT=OFF -DTRISK_WERROR=ON -DTRISK_BUILD_TESTS=ON -DTRISK_BUILD_BENCHMARKS=OFF || status=$?
   if ((status == 0)); then cmake --build build-mingw/trisk -j"$jobs" || status=$?; fi
+  # Now and then a Wine process ends at its start, before a line of the
+  # test's own (once in some thousand starts here): such a test gets a
+  # second run. A real fault fails both.
   if ((status == 0)); then
-    ctest --test-dir build-mingw/trisk --output-on-failure --no-tests=error -j"$jobs" --timeout 300 || status=$?
+    ctest --test-dir build-mingw/trisk --output-on-failure --no-tests=error -j"$jobs" --timeout 300 \
+      --repeat until-pass:2 || status=$?
   fi
   "$wineserver" -k || true
   unset WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
