@@ -841,3 +841,8 @@ void TVelkaForm::AnimateNotificationTimer()
     if (NotificationLife < 255)
         DrawBox->update();
 }
+
+bool TVelkaForm::event(QEvent *event)
+{
+    return DeliverGuarded([&] { return QWidget::event(event); });
+}

@@ -249,6 +249,8 @@ public:
     TSoundPlayer &SoundPlayer() { return *FSoundPlayer; }
 
 protected:
+    // Errors escaping a handler stop here (DeliverGuarded).
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

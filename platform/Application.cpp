@@ -9,6 +9,11 @@ namespace {
 
 TApplication *TheApplication = nullptr;
 
+QString UnexpectedError()
+{
+    return QStringLiteral("An unexpected error occurred.");
+}
+
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
@@ -32,10 +37,8 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     // dialogs') included, the innermost failing event is the one caught.
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        HandleException(QString::fromUtf8(error.what()));
     } catch (...) {
-        HandleException(QStringLiteral("An unexpected error occurred."));
+        HandleCurrentException();
     }
     return false;
 }
@@ -61,6 +64,19 @@ void TApplication::ShowPending()
 TApplication *Application()
 {
     return TheApplication;
+}
+
+void HandleCurrentException()
+{
+    if (TheApplication == nullptr)
+        throw;
+    try {
+        throw;
+    } catch (const std::exception &error) {
+        TheApplication->HandleException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        TheApplication->HandleException(UnexpectedError());
+    }
 }
 
 void ShowException(const QString &Message)

@@ -11,6 +11,11 @@
 //
 // Code that catches an error it has no message of its own for shows it in
 // the same box with ShowException.
+//
+// The program's own controls catch what escapes their handlers themselves
+// (DeliverGuarded, in their event()), so an error stops in the program's
+// frames: the toolkit's event code is not built to be unwound and would
+// leak what it holds. The catch in notify() stays for everything else.
 
 #include <QApplication>
 #include <QString>
@@ -44,6 +49,23 @@ private:
 
 // The application object when the program runs a TApplication, else null.
 TApplication *Application();
+
+// Reports the exception being handled as one no handler caught (called from
+// a catch block). Without a TApplication it is thrown on.
+void HandleCurrentException();
+
+// Runs Deliver, one control's handling of one event. What escapes it is
+// reported with HandleCurrentException and the event counts as handled.
+template <class TDeliver>
+bool DeliverGuarded(TDeliver &&Deliver)
+{
+    try {
+        return Deliver();
+    } catch (...) {
+        HandleCurrentException();
+        return true;
+    }
+}
 
 // Shows an error's text in the report box now and returns once the player
 // has closed it. The title is the application's Title (the application name

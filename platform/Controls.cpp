@@ -1,4 +1,5 @@
 #include "platform/Controls.h"
+#include "platform/Application.h"
 
 #include "platform/Fonts.h"
 #include "platform/QtColor.h"
@@ -142,7 +143,10 @@ int TTimer::Period() const
 void TTimer::Fire()
 {
     if (OnTimer)
-        OnTimer();
+        DeliverGuarded([this] {
+            OnTimer();
+            return true;
+        });
 }
 
 void TTimer::SetEnabled(bool enabled)
@@ -323,4 +327,19 @@ void TImage::paintEvent(QPaintEvent *)
     else
         canvas.Draw(0, 0, *FPicture);
     canvas.Detach();
+}
+
+bool TPaintBox::event(QEvent *event)
+{
+    return DeliverGuarded([&] { return QWidget::event(event); });
+}
+
+bool TLabel::event(QEvent *event)
+{
+    return DeliverGuarded([&] { return QWidget::event(event); });
+}
+
+bool TImage::event(QEvent *event)
+{
+    return DeliverGuarded([&] { return QWidget::event(event); });
 }

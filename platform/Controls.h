@@ -112,6 +112,8 @@ public:
     TCursor Cursor() const { return FCursor; }
 
 protected:
+    // Errors escaping a handler stop here (DeliverGuarded).
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -219,6 +221,8 @@ public:
     TMouseEvents<>::TMouseEvent OnMouseDown;
 
 protected:
+    // Errors escaping a handler stop here (DeliverGuarded).
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
@@ -246,6 +250,8 @@ public:
     void SetStretch(bool Value);
 
 protected:
+    // Errors escaping a handler stop here (DeliverGuarded).
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -1,4 +1,5 @@
 #include "platform/Forms.h"
+#include "platform/Application.h"
 
 #include "platform/Picture.h"
 #include "platform/QtColor.h"
@@ -310,4 +311,9 @@ bool ApplicationActive()
 std::optional<bool> SetApplicationActive(std::optional<bool> Value)
 {
     return std::exchange(ActiveOverride(), Value);
+}
+
+bool TForm::event(QEvent *event)
+{
+    return DeliverGuarded([&] { return QWidget::event(event); });
 }

@@ -151,6 +151,8 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    // Errors escaping a handler stop here (DeliverGuarded).
+    bool event(QEvent *event) override;
     // Offers a dialog key to the controls; true when one took it.
     virtual bool DialogKey(int CharCode, Qt::KeyboardModifiers Shift);
     // Whether the form may close now; the default asks OnCloseQuery.

@@ -1,4 +1,5 @@
 #include "pack/visual/Button.h"
+#include "platform/Application.h"
 
 #include <QEnterEvent>
 #include <QFocusEvent>
@@ -1493,3 +1494,8 @@ void CButton::focusOutEvent(QFocusEvent *event)
 }
 
 } // namespace Ferrow
+
+bool Ferrow::CButton::event(QEvent *event)
+{
+    return DeliverGuarded([&] { return QWidget::event(event); });
+}

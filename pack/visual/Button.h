@@ -443,6 +443,8 @@ public:
     void Paint();
 
 protected:
+    // Errors escaping a handler stop here (DeliverGuarded).
+    bool event(QEvent *event) override;
     static TColor GrayOf(TColor Color);
     // Face colour of a fade from From to To at Step.
     TColor StateBackColor(CButtonState From, CButtonState To, int Step, bool Flat, bool Gradient) const;

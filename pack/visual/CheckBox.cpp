@@ -1,4 +1,5 @@
 #include "pack/visual/CheckBox.h"
+#include "platform/Application.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -922,3 +923,8 @@ void CCheckBox::keyPressEvent(QKeyEvent *event)
 }
 
 } // namespace Ferrow
+
+bool Ferrow::CCheckBox::event(QEvent *event)
+{
+    return DeliverGuarded([&] { return QWidget::event(event); });
+}

@@ -1,4 +1,5 @@
 #include "pack/visual/Image.h"
+#include "platform/Application.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -356,3 +357,8 @@ void CImage::mouseMoveEvent(QMouseEvent *event)
 }
 
 } // namespace Ferrow
+
+bool Ferrow::CImage::event(QEvent *event)
+{
+    return DeliverGuarded([&] { return QWidget::event(event); });
+}

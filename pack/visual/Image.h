@@ -105,6 +105,8 @@ public:
     void Inflate(int up, int right, int down, int lft);
 
 protected:
+    // Errors escaping a handler stop here (DeliverGuarded).
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -1,4 +1,5 @@
 #include "pack/visual/Panels.h"
+#include "platform/Application.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -256,3 +257,8 @@ void CPanel::changeEvent(QEvent *event)
 }
 
 } // namespace Ferrow
+
+bool Ferrow::CPanel::event(QEvent *event)
+{
+    return DeliverGuarded([&] { return QWidget::event(event); });
+}

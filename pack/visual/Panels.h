@@ -67,6 +67,8 @@ public:
     void Invalidate();
 
 protected:
+    // Errors escaping a handler stop here (DeliverGuarded).
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
