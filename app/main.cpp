@@ -2,22 +2,13 @@
 
 #include "app/TriskUI.h"
 #include "pack/SysUtils.h"
-#include "platform/FontFiles.h"
-#include "platform/ProcessMemory.h"
 
 #include <QApplication>
 
-#include <thread>
-
 int main(int argc, char *argv[])
 {
-    ShareOneHeapBetweenThreads();
     Ferrow::SetCommandLine(argc, argv);
-    // The font list is built while the application object connects to the
-    // display; nothing draws text before the window is made.
-    std::thread fontFiles(PreferPlainFontFiles);
     QApplication app(argc, argv);
-    fontFiles.join();
 
     // The one main window; being a top-level window it has its own button on
     // the task bar, which shows its caption.

@@ -10,7 +10,6 @@ PROJECT_PACKAGES=(
   qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont fontconfig
-  libfontconfig-dev libpng-dev
   xvfb xdotool imagemagick x11-utils xcompmgr
 )
 
