@@ -2,7 +2,6 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
-#include "platform/Resample.h"
 
 #include <QImage>
 #include <QPainter>
@@ -217,14 +216,9 @@ Status TGPGraphics::DrawImage(const TGPBitmap &image, const TGPRect &dest, int32
 
     const bool shrinks = AreaAverages(interpolation_) && target != srcRect.size() &&
                          target.width() <= srcWidth && target.height() <= srcHeight;
-    if (shrinks && !recolours && source.rect().contains(srcRect)) {
-        Resample::DrawShrunk(p, source, srcRect, QRect(dest.X, dest.Y, dest.Width, dest.Height), opacity);
-        return Status::Ok;
-    }
-
     QImage pixels = srcRect == source.rect() ? source : source.copy(srcRect);
     // Opaque pixels draw as they are; the painter reads every format.
-    if (recolours || !Resample::IsOpaqueFormat(pixels.format()))
+    if (recolours || pixels.hasAlphaChannel())
         pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     bool scaled = false;
     if (shrinks) {

@@ -307,9 +307,9 @@ void CImage::paintEvent(QPaintEvent *event)
             FCacheKey = FCached->Image().cacheKey();
         }
         // Every pixel of the cache is opaque here: copying beats blending,
-        // and only what is exposed needs its pixels widened to the screen's.
+        // and only what is exposed needs copying.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        CopyOpaquePart(painter, *FCached, event->rect());
+        painter.drawImage(event->rect(), FCached->Image(), event->rect());
         return;
     }
     TCanvas canvas;
