@@ -26,10 +26,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <exception>
-#include <thread>
 #include <stdexcept>
 
 TVelkaForm *VelkaForm = nullptr;
@@ -274,49 +272,11 @@ void TVelkaForm::FormCreate()
 
 void TVelkaForm::LoadAssets(const QString &Dir)
 {
-    // Decoding the pictures is most of the start-up time, and the files do
-    // not depend on each other: they are decoded side by side, then taken
-    // over strictly in file order, so a failure still leaves exactly the
-    // files before it replaced and the rest as they were.
-    const std::size_t count = TextureFiles.size() + 1; // the background last
-    std::vector<QString> paths(count);
-    for (std::size_t i = 0; i < TextureFiles.size(); ++i)
-        paths[i] = ToNativePath(Dir + QLatin1String(TextureFiles[i].FileName));
-    paths[count - 1] = ToNativePath(Dir + QLatin1String(BackgroundFileName));
-
-    std::vector<std::unique_ptr<TPngImage>> decoded(count);
-    std::vector<std::exception_ptr> errors(count);
-    std::atomic<std::size_t> next{0};
-    const auto decode = [&] {
-        // The background, the largest file, goes first.
-        for (std::size_t n; (n = next.fetch_add(1)) < count;) {
-            const std::size_t i = (n + count - 1) % count;
-            try {
-                auto picture = std::make_unique<TPngImage>();
-                picture->LoadFromFile(paths[i]);
-                decoded[i] = std::move(picture);
-            } catch (...) {
-                errors[i] = std::current_exception();
-            }
-        }
-    };
-    {
-        // A few helpers are enough: two large files make most of the work.
-        const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
-        std::vector<std::jthread> helpers;
-        for (unsigned t = 1; t < workers; ++t)
-            helpers.emplace_back(decode);
-        decode();
-    }
-
-    for (std::size_t i = 0; i < TextureFiles.size(); ++i) {
-        if (errors[i])
-            std::rethrow_exception(errors[i]);
-        *(Textures.*TextureFiles[i].Field) = *decoded[i];
-    }
-    if (errors[count - 1])
-        std::rethrow_exception(errors[count - 1]);
-    Background->Picture().SetGraphic(std::move(decoded[count - 1]));
+    // In file order, so that a failure leaves exactly the files before it
+    // replaced and the rest as they were.
+    for (const TTextureFile &file : TextureFiles)
+        (Textures.*file.Field)->LoadFromFile(ToNativePath(Dir + QLatin1String(file.FileName)));
+    Background->Picture().LoadFromFile(ToNativePath(Dir + QLatin1String(BackgroundFileName)));
 }
 
 QString TVelkaForm::NativeTexturePath(const QString &fileName) const
