@@ -180,22 +180,16 @@ void DrawGraphicAlpha(TCanvas &Canvas, const TRect &Rect, const TGraphic *Graphi
         DrawBitmapAlpha(Canvas, Rect, *bitmap, Opacity, HighQualityMode);
         return;
     }
-    // An opaque PNG would become a 24-bit bitmap whose pixels are exactly its
-    // own: draw them in place instead of copying a full-size picture (the
-    // window background) on every paint.
+    // An opaque PNG would become a 24-bit bitmap with exactly its colours:
+    // draw its own pixels instead of copying a full-size picture (the window
+    // background) on every paint.
     if (const auto *png = dynamic_cast<const TPngImage *>(Graphic); png != nullptr && !png->Empty() &&
                                                                      png->TransparencyMode() == ptmNone &&
-                                                                     png->Image().format() == QImage::Format_BGR888) {
+                                                                     !png->Image().hasAlphaChannel()) {
         const QImage &pixels = png->Image();
         DrawWrappedImage(
-            Canvas, Rect,
-            [&] {
-                // The picture's own B, G, R bytes; the wrapper only reads them.
-                return std::make_unique<TGPBitmap>(pixels.width(), pixels.height(),
-                                                   static_cast<int32_t>(pixels.bytesPerLine()), PixelFormat24bppRGB,
-                                                   const_cast<uint8_t *>(pixels.constBits()));
-            },
-            pixels.width(), pixels.height(), Opacity, HighQualityMode);
+            Canvas, Rect, [&] { return std::make_unique<TGPBitmap>(pixels); }, pixels.width(), pixels.height(),
+            Opacity, HighQualityMode);
         return;
     }
     TBitmap temporary;

@@ -102,6 +102,13 @@ TGPBitmap::TGPBitmap(int32_t width, int32_t height, int32_t stride, int32_t pixe
     }
 }
 
+TGPBitmap::TGPBitmap(const QImage &pixels) : impl_(std::make_unique<Impl>())
+{
+    if (pixels.isNull())
+        status_ = Status::InvalidParameter;
+    impl_->Image = pixels;
+}
+
 TGPBitmap::TGPBitmap(const TBitmap &bitmap) : impl_(std::make_unique<Impl>())
 {
     if (bitmap.Empty()) {

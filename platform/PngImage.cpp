@@ -149,12 +149,12 @@ void TPngImage::LoadFromFile(const QString &fileName)
 
     // A picture without alpha keeps three bytes a pixel, as in its file (the
     // reader's 32-bit pixels are narrowed in place), so the window background
-    // costs a quarter less for as long as the program runs. Those bytes are
-    // their own premultiplied values.
+    // costs a quarter less for as long as the program runs. R, G, B is the
+    // byte order Qt draws and scales fastest.
     if (decoded.hasAlphaChannel())
         decoded.convertTo(QImage::Format_ARGB32);
     else
-        decoded.convertTo(QImage::Format_BGR888);
+        decoded.convertTo(QImage::Format_RGB888);
     image_ = std::move(decoded);
     scaled_ = QImage();
     header_ = chunks.Header;

@@ -61,8 +61,8 @@ public:
     // QImage::Format_ARGB32: for a palette image each pixel holds its palette
     // colour and the transparency-table alpha of its index; a grey image holds
     // the grey value in all three channels. 16-bit samples are reduced to 8.
-    // A picture without any alpha is kept as QImage::Format_BGR888 (B, G, R
-    // bytes, as a 24-bit bitmap holds them).
+    // A picture without any alpha is kept as QImage::Format_RGB888: three
+    // bytes a pixel, in the R, G, B order Qt draws and scales fastest.
     const QImage &Image() const { return image_; }
 
 private:

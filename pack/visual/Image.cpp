@@ -254,12 +254,8 @@ void CImage::UpdateCache()
 {
     PlacementChanged();
     if (FDrawCache) {
-        if (!FCached) {
+        if (!FCached)
             FCached = std::make_unique<TBitmap>();
-            // Drawn opaque either way, the cache needs no alpha byte: three
-            // bytes a pixel keep a window-sized cache a quarter smaller.
-            FCached->SetPixelFormat(pf24bit);
-        }
         FCached->SetSize(width(), height());
     } else if (FCached) {
         FCached.reset();

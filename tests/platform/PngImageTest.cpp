@@ -209,8 +209,8 @@ TEST_F(PngTest, DrawnSmallerEachPixelIsTheAverageOfItsArea)
         TPngImage png;
         png.LoadFromFile(Write("noise.png", SavedByQt(picture)));
         if (format == QImage::Format_RGB32) {
-            ASSERT_EQ(png.Image().format(), QImage::Format_BGR888);
-            EXPECT_EQ(png.Image(), picture.convertToFormat(QImage::Format_BGR888));
+            ASSERT_EQ(png.Image().format(), QImage::Format_RGB888);
+            EXPECT_EQ(png.Image(), picture.convertToFormat(QImage::Format_RGB888));
         }
         const QSize to(16, 11);
         TBitmap target;
