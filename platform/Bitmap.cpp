@@ -23,26 +23,27 @@ QImage View(const QImage &image, QImage::Format format)
     return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(), format);
 }
 
-bool AllOpaque(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *row = reinterpret_cast<const uint32_t *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
-    }
-    return true;
-}
+// What drawing a 32-bit picture depends on, from one look at every pixel:
+// whether every alpha byte is 255, and whether any pixel has exactly the key
+// colour (alpha byte left out; NoKey matches none).
+constexpr uint32_t NoKey = 0xFFFFFFFFu;
 
-// Whether any pixel of a 32-bit picture has exactly this colour (alpha byte
-// left out).
-bool HasColour(const QImage &image, uint32_t colour)
+struct TPixelCensus {
+    bool AllOpaque = true;
+    bool HasKey = false;
+};
+
+TPixelCensus Census(const QImage &image, uint32_t key)
 {
+    TPixelCensus census;
     for (int y = 0; y < image.height(); ++y) {
         const auto *row = reinterpret_cast<const uint32_t *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((row[x] & 0xFFFFFFu) == colour) return true;
+        for (int x = 0; x < image.width(); ++x) {
+            census.AllOpaque = census.AllOpaque && (row[x] >> 24) == 0xFF;
+            census.HasKey = census.HasKey || (row[x] & 0xFFFFFFu) == key;
+        }
     }
-    return false;
+    return census;
 }
 
 } // namespace
@@ -191,29 +192,34 @@ QImage TBitmap::DrawableImage() const
 
 QImage TBitmap::MakeDrawableImage() const
 {
-    QImage out;
-    if (pixelFormat_ == pf24bit) {
-        out = image_;
-    } else if (SupportsPartialTransparency()) {
-        out = alphaFormat_ == afDefined ? View(image_, QImage::Format_ARGB32) : image_;
-    } else if (AllOpaque(image_)) {
-        out = View(image_, QImage::Format_RGB32); // copied, not blended
-    } else {
-        // Opaque drawing of a 32-bit bitmap: the colour bytes as they are,
-        // whatever the alpha byte holds.
-        out = View(image_, QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < out.height(); ++y) {
-            auto *row = reinterpret_cast<uint32_t *>(out.scanLine(y));
-            for (int x = 0; x < out.width(); ++x) row[x] |= 0xFF000000u;
-        }
-    }
-    if (!Transparent()) return out;
     // Colour key: every pixel of exactly that colour becomes fully
     // transparent. A picture without that colour (the board picture, nearly
     // always) draws as it is.
-    const uint32_t key = ToQRgb(TransparentColor()) & 0xFFFFFFu;
-    const QImage colours = out.depth() == 32 ? View(out, QImage::Format_RGB32) : out.convertToFormat(QImage::Format_RGB32);
-    if (!HasColour(colours, key)) return out;
+    const uint32_t key = Transparent() ? ToQRgb(TransparentColor()) & 0xFFFFFFu : NoKey;
+    QImage out;
+    QImage colours; // the colour bytes of out as 32-bit pixels
+    bool hasKey = false;
+    if (pixelFormat_ == pf24bit || SupportsPartialTransparency()) {
+        out = pixelFormat_ == pf24bit || alphaFormat_ != afDefined ? image_ : View(image_, QImage::Format_ARGB32);
+        colours = out.depth() == 32 ? View(out, QImage::Format_RGB32) : out.convertToFormat(QImage::Format_RGB32);
+        hasKey = key != NoKey && Census(colours, key).HasKey;
+    } else {
+        const TPixelCensus census = Census(image_, key);
+        hasKey = census.HasKey;
+        colours = View(image_, QImage::Format_RGB32);
+        if (census.AllOpaque) {
+            out = colours; // copied, not blended
+        } else {
+            // Opaque drawing of a 32-bit bitmap: the colour bytes as they
+            // are, whatever the alpha byte holds.
+            out = colours.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < out.height(); ++y) {
+                auto *row = reinterpret_cast<uint32_t *>(out.scanLine(y));
+                for (int x = 0; x < out.width(); ++x) row[x] |= 0xFF000000u;
+            }
+        }
+    }
+    if (!hasKey) return out;
     QImage keyed = out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (keyed.constBits() == out.constBits()) keyed = keyed.copy();
     for (int y = 0; y < keyed.height(); ++y) {
