@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -272,11 +273,42 @@ void TVelkaForm::FormCreate()
 
 void TVelkaForm::LoadAssets(const QString &Dir)
 {
-    // In file order, so that a failure leaves exactly the files before it
-    // replaced and the rest as they were.
-    for (const TTextureFile &file : TextureFiles)
-        (Textures.*file.Field)->LoadFromFile(ToNativePath(Dir + QLatin1String(file.FileName)));
-    Background->Picture().LoadFromFile(ToNativePath(Dir + QLatin1String(BackgroundFileName)));
+    // Decoding the pictures is most of the start-up time, and the files do
+    // not depend on each other: they are decoded side by side, then taken
+    // over strictly in file order, so a failure leaves exactly the files
+    // before it replaced and the rest as they were.
+    constexpr std::size_t Count = std::tuple_size_v<decltype(TextureFiles)>;
+    std::array<TTexture, Count> textures;
+    TPicture background;
+    std::array<std::exception_ptr, Count + 1> errors; // the background's last
+    const auto attempt = [&errors](std::size_t file, const auto &load) {
+        try {
+            load();
+        } catch (...) {
+            errors[file] = std::current_exception();
+        }
+    };
+    {
+        QThreadPool pool; // its threads end with this block
+        // The background, the largest file, first.
+        pool.start([&] {
+            attempt(Count, [&] { background.LoadFromFile(ToNativePath(Dir + QLatin1String(BackgroundFileName))); });
+        });
+        for (std::size_t i = 0; i < Count; ++i)
+            pool.start([&, i] {
+                attempt(i, [&] { textures[i].LoadFromFile(ToNativePath(Dir + QLatin1String(TextureFiles[i].FileName))); });
+            });
+        pool.waitForDone();
+    }
+
+    for (std::size_t i = 0; i < Count; ++i) {
+        if (errors[i])
+            std::rethrow_exception(errors[i]);
+        *(Textures.*TextureFiles[i].Field) = textures[i];
+    }
+    if (errors[Count])
+        std::rethrow_exception(errors[Count]);
+    Background->Picture().SetGraphic(background.Graphic());
 }
 
 QString TVelkaForm::NativeTexturePath(const QString &fileName) const
