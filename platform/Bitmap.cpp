@@ -36,11 +36,12 @@ struct TPixelCensus {
 TPixelCensus Census(const QImage &image, uint32_t key)
 {
     TPixelCensus census;
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto *row = reinterpret_cast<const uint32_t *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            census.AllOpaque = census.AllOpaque && (row[x] >> 24) == 0xFF;
-            census.HasKey = census.HasKey || (row[x] & 0xFFFFFFu) == key;
+        for (int x = 0; x < width; ++x) {
+            census.AllOpaque &= (row[x] >> 24) == 0xFF;
+            census.HasKey |= (row[x] & 0xFFFFFFu) == key;
         }
     }
     return census;
@@ -181,54 +182,63 @@ QImage TBitmap::DrawableImage() const
     if (!cache_.Image.isNull() && cache_.SourceKey == image_.cacheKey() && cache_.Keyed == keyed &&
         cache_.KeyColour == keyColour && cache_.PixelFormat == pixelFormat_ && cache_.AlphaFormat == alphaFormat_)
         return cache_.Image;
-    QImage made = MakeDrawableImage();
+    QImage made = MakeDrawableImage(cache_.Copied ? std::move(cache_.Image) : QImage());
+    const bool copied = made.constBits() != image_.constBits();
     // Pixels drawn as they are are kept as a view, not a second reference:
     // the next write to the bitmap must not have to copy them.
-    if (made.constBits() == image_.constBits())
+    if (!copied)
         made = View(image_, made.format());
-    cache_ = DrawCache{made, image_.cacheKey(), keyColour, keyed, pixelFormat_, alphaFormat_};
+    cache_ = DrawCache{made, image_.cacheKey(), keyColour, keyed, copied, pixelFormat_, alphaFormat_};
     return made;
 }
 
-QImage TBitmap::MakeDrawableImage() const
+QImage TBitmap::MakeDrawableImage(QImage spare) const
 {
     // Colour key: every pixel of exactly that colour becomes fully
     // transparent. A picture without that colour (the board picture, nearly
     // always) draws as it is.
     const uint32_t key = Transparent() ? ToQRgb(TransparentColor()) & 0xFFFFFFu : NoKey;
-    QImage out;
-    QImage colours; // the colour bytes of out as 32-bit pixels
-    bool hasKey = false;
     if (pixelFormat_ == pf24bit || SupportsPartialTransparency()) {
-        out = pixelFormat_ == pf24bit || alphaFormat_ != afDefined ? image_ : View(image_, QImage::Format_ARGB32);
-        colours = out.depth() == 32 ? View(out, QImage::Format_RGB32) : out.convertToFormat(QImage::Format_RGB32);
-        hasKey = key != NoKey && Census(colours, key).HasKey;
-    } else {
-        const TPixelCensus census = Census(image_, key);
-        hasKey = census.HasKey;
-        colours = View(image_, QImage::Format_RGB32);
-        if (census.AllOpaque) {
-            out = colours; // copied, not blended
-        } else {
-            // Opaque drawing of a 32-bit bitmap: the colour bytes as they
-            // are, whatever the alpha byte holds.
-            out = colours.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            for (int y = 0; y < out.height(); ++y) {
-                auto *row = reinterpret_cast<uint32_t *>(out.scanLine(y));
-                for (int x = 0; x < out.width(); ++x) row[x] |= 0xFF000000u;
-            }
+        const QImage out =
+            pixelFormat_ == pf24bit || alphaFormat_ != afDefined ? image_ : View(image_, QImage::Format_ARGB32);
+        if (key == NoKey) return out;
+        const QImage colours =
+            out.depth() == 32 ? View(out, QImage::Format_RGB32) : out.convertToFormat(QImage::Format_RGB32);
+        if (!Census(colours, key).HasKey) return out;
+        QImage keyed = out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (keyed.constBits() == out.constBits()) keyed = keyed.copy();
+        const int width = keyed.width();
+        for (int y = 0; y < keyed.height(); ++y) {
+            const auto *src = reinterpret_cast<const uint32_t *>(colours.constScanLine(y));
+            auto *dst = reinterpret_cast<uint32_t *>(keyed.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                if ((src[x] & 0xFFFFFFu) == key) dst[x] = 0;
+        }
+        return keyed;
+    }
+
+    // Drawn opaque: the colour bytes as they are, whatever the alpha byte
+    // holds.
+    const TPixelCensus census = Census(image_, key);
+    if (census.AllOpaque && !census.HasKey)
+        return View(image_, QImage::Format_RGB32); // copied, not blended
+    // A copy made opaque and keyed, written over the last one when nobody
+    // else holds that: a bitmap changed and drawn again and again needs no
+    // new memory each time.
+    QImage copy = spare.size() == image_.size() && spare.format() == QImage::Format_ARGB32_Premultiplied &&
+                          spare.isDetached()
+                      ? std::move(spare)
+                      : QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+    const int width = copy.width();
+    for (int y = 0; y < copy.height(); ++y) {
+        const auto *src = reinterpret_cast<const uint32_t *>(image_.constScanLine(y));
+        auto *dst = reinterpret_cast<uint32_t *>(copy.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const uint32_t colour = src[x] & 0xFFFFFFu;
+            dst[x] = colour == key ? 0u : (colour | 0xFF000000u);
         }
     }
-    if (!hasKey) return out;
-    QImage keyed = out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (keyed.constBits() == out.constBits()) keyed = keyed.copy();
-    for (int y = 0; y < keyed.height(); ++y) {
-        const auto *src = reinterpret_cast<const uint32_t *>(colours.constScanLine(y));
-        auto *dst = reinterpret_cast<uint32_t *>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x)
-            if ((src[x] & 0xFFFFFFu) == key) dst[x] = 0;
-    }
-    return keyed;
+    return copy;
 }
 
 void TBitmap::Draw(TCanvas &canvas, const TRect &rect) const

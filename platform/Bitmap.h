@@ -110,7 +110,8 @@ private:
     void Rebind();
     // After the pixels were replaced as a whole: the size is theirs.
     void SizeFromImage() { width_ = image_.width(); height_ = image_.height(); }
-    QImage MakeDrawableImage() const;
+    // Spare: the last copy made, to be written over if nobody else holds it.
+    QImage MakeDrawableImage(QImage spare) const;
     QImage image_;
     int32_t width_ = 0;
     int32_t height_ = 0;
@@ -121,6 +122,7 @@ private:
         qint64 SourceKey = 0;
         uint32_t KeyColour = 0;
         bool Keyed = false;
+        bool Copied = false; // Image is a copy, not a view of the bitmap's pixels
         TPixelFormat PixelFormat = pfDevice;
         TAlphaFormat AlphaFormat = afIgnored;
     };
