@@ -59,10 +59,11 @@ void PngToPremultipliedBitmap(TBitmap &Bitmap, const TPngImage &Png)
     Bitmap.SetPixelFormat(pf32bit);
     Bitmap.SetSize(Png.Width(), Png.Height());
     const QImage source = Png.Image().convertToFormat(QImage::Format_ARGB32); // shared when it already is
+    const int32_t width = Png.Width();
     for (int32_t y = 0; y < Png.Height(); ++y) {
         const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         uint8_t *out = Bitmap.ScanLine(y);
-        for (int32_t x = 0; x < Png.Width(); ++x, out += 4) {
+        for (int32_t x = 0; x < width; ++x, out += 4) {
             const int a = qAlpha(in[x]);
             out[0] = Premultiply(qBlue(in[x]), a);
             out[1] = Premultiply(qGreen(in[x]), a);
