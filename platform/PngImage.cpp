@@ -183,8 +183,12 @@ void TPngImage::DrawInto(TCanvas &canvas, const TRect &rect, uint8_t opacity) co
         DrawImageOnCanvas(canvas, rect, image_, opacity, true);
         return;
     }
-    if (scaled_.size() != size)
+    if (scaled_.size() != size) {
         scaled_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Qt hands back the source's format; alpha blends fastest premultiplied.
+        if (scaled_.hasAlphaChannel())
+            scaled_.convertTo(QImage::Format_ARGB32_Premultiplied);
+    }
     DrawImageOnCanvas(canvas, rect, scaled_, opacity, true);
 }
 

@@ -70,10 +70,10 @@ private:
     void DrawInto(TCanvas &canvas, const TRect &rect, uint8_t opacity) const;
 
     QImage image_;
-    // The picture as last drawn at a size other than its own, premultiplied:
-    // the board and its cells are drawn at one size, over and over, at every
-    // rebuild of the board picture. Made by the first draw at that size and
-    // dropped by a load.
+    // The picture as last drawn at a size other than its own, premultiplied
+    // when it has alpha: the board and its cells are drawn at one size, over
+    // and over, at every rebuild of the board picture. Made by the first draw
+    // at that size and dropped by a load.
     mutable QImage scaled_;
     TPngHeader header_;
     TPNGTransparencyMode transparencyMode_ = ptmNone;
