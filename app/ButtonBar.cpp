@@ -35,6 +35,11 @@ int32_t ButtonSinkOffset(int Index, int MenuProgress, int32_t Height)
     return static_cast<int32_t>(Round(f * (Height + SinkBeyond)));
 }
 
+bool ButtonOutOfSight(int Index, const TRect &Rest, int MenuProgress, int32_t BarHeight)
+{
+    return Rest.Top + ButtonSinkOffset(Index, MenuProgress, Rest.Height()) >= BarHeight;
+}
+
 uint8_t MenuLessOpacity(int MenuProgress)
 {
     const int hidden = static_cast<int>(Round(MenuProgress / 100.0 * 255));
@@ -91,19 +96,47 @@ void TVelkaForm::ButtonBoxPaint(TCanvas &Canvas)
 
 void TVelkaForm::ButtonBoxMouseMove(Qt::KeyboardModifiers, int X, int Y)
 {
+    FButtonMousePos = TPoint(X, Y);
+    FPointerOnButtonBox = true;
     const int oldHovered = HoveredButton;
+    FindHoveredButton();
+    // While the menu moves its timer repaints the bar anyway.
+    if (HoveredButton != oldHovered && !MenuAnim->Enabled())
+        ButtonBox->update();
+}
+
+// The button whose resting square holds the last pointer position. A button
+// that has sunk out of the bar is not found there: a stray click on the empty
+// strip beside the menu button must not wipe a game or change the opponent.
+void TVelkaForm::FindHoveredButton()
+{
     HoveredButton = -1;
-    // The resting squares answer whatever the menu shows, so a hidden button
-    // is still found where it would stand.
-    for (std::size_t j = 0; j < ButtonRects.size(); ++j) {
-        if (ButtonRects[j].Contains(TPoint(X, Y))) {
-            HoveredButton = static_cast<int>(j);
-            break;
+    if (FPointerOnButtonBox) {
+        for (std::size_t j = 0; j < ButtonRects.size(); ++j) {
+            if (ButtonRects[j].Contains(FButtonMousePos) && ButtonInSight(static_cast<int>(j))) {
+                HoveredButton = static_cast<int>(j);
+                break;
+            }
         }
     }
     ButtonBox->SetCursor(HoveredButton != -1 ? TCursor::crHandPoint : TCursor::crDefault);
-    // While the menu moves its timer repaints the bar anyway.
-    if (HoveredButton != oldHovered && !MenuAnim->Enabled())
+}
+
+bool TVelkaForm::ButtonInSight(int Index) const
+{
+    if (Index < 0 || static_cast<std::size_t>(Index) >= ButtonRects.size())
+        return false;
+    return !ButtonOutOfSight(Index, ButtonRects[static_cast<std::size_t>(Index)], MenuProgress, ButtonBox->height());
+}
+
+// Once the pointer has gone, no button stays lit.
+void TVelkaForm::ButtonBoxMouseLeave()
+{
+    FPointerOnButtonBox = false;
+    if (HoveredButton == -1)
+        return;
+    FindHoveredButton();
+    if (!MenuAnim->Enabled())
         ButtonBox->update();
 }
 
@@ -126,8 +159,16 @@ void TVelkaForm::ButtonBoxMouseUp(TMouseButton, Qt::KeyboardModifiers, int, int)
     // The button is the one the last pointer move found: the bar keeps the
     // pointer while a button is held, so a release away from the pressed
     // button acts on wherever the pointer went, or on nothing.
+    ButtonAction(HoveredButton);
+}
+
+void TVelkaForm::ButtonAction(int Index)
+{
+    // A button that sank while the pointer rested on it does nothing.
+    if (!ButtonInSight(Index))
+        return;
     TPlayerOptions &options = Game->Options;
-    switch (HoveredButton) {
+    switch (Index) {
     case 0:
         MenuExpanded = !MenuExpanded;
         ButtonBox->update();
@@ -137,6 +178,7 @@ void TVelkaForm::ButtonBoxMouseUp(TMouseButton, Qt::KeyboardModifiers, int, int)
             MenuAnim->SetEnabled(true);
         } else {
             MenuProgress = MenuProgress == 0 ? 100 : 0;
+            FindHoveredButton();
             ButtonBox->repaint();
         }
         break;
@@ -175,6 +217,9 @@ void TVelkaForm::MenuAnimTimer()
     MenuProgress = std::clamp(MenuProgress + MenuAnimStep, 0, 100);
     if (MenuProgress == 0 || MenuProgress == 100)
         MenuAnim->SetEnabled(false);
+    // A button rising under the resting pointer takes it; one sinking away
+    // from it lets it go.
+    FindHoveredButton();
     ButtonBox->update();
 }
 

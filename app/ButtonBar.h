@@ -3,6 +3,8 @@
 // sunk at a given menu progress, how opaque the "less" picture is, and the
 // difficulty step with its name.
 
+#include "platform/SystemTypes.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -12,6 +14,11 @@
 // Each button sinks through its own 14 units of progress: button 7 over 0..14,
 // button 1 over 84..98, and ends just below the bar. Button 0 never moves.
 int32_t ButtonSinkOffset(int Index, int MenuProgress, int32_t Height);
+
+// True when button Index, resting at Rest, has sunk entirely below a bar
+// BarHeight pixels high at MenuProgress: nothing of it shows, so it neither
+// takes the pointer nor acts. A button partly in sight acts as ever.
+bool ButtonOutOfSight(int Index, const TRect &Rest, int MenuProgress, int32_t BarHeight);
 
 // The opacity of the "less" picture over the menu button: 0 with the menu
 // closed, 255 with it open.

@@ -264,6 +264,7 @@ void TVelkaForm::ToggleFullscreen()
         CPanel5->SetCaption(Glyph(GlyphBackToWindow));
     }
     Fullscreen = !Fullscreen;
+    NameFullscreenButton();
     setWindowOpacity(Fullscreen ? 1.0 : Translucency / 255.0);
     MenuBar->setVisible(!Fullscreen);
     // The strip is drawn again from the background as newly laid out.

@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -82,6 +84,31 @@ QString FromStd(const std::string &s)
 QString ToNativePath(const QString &path)
 {
     return QString::fromStdString(NativePath(path.toStdString()));
+}
+
+// The default folder ".\Assets" is the program's own textures. Relative as
+// it is, it means the current folder's "Assets" where there is one; where
+// there is none (a program started from a launcher or a home folder), the
+// "Assets" beside the program (the build folder), else the one installed with
+// it. Any other folder is taken as the player stored it.
+QString TexturesFolderPath(const QString &Dir)
+{
+    const QString stored = ToNativePath(Dir);
+    if (Dir != QLatin1String(DefaultTexturesFolder) || QFileInfo(stored).isDir())
+        return stored;
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const QString &own : {programDir.filePath(QStringLiteral("Assets")),
+                               programDir.filePath(QStringLiteral(TRISK_INSTALLED_ASSETS))})
+        if (QFileInfo(own).isDir())
+            return QDir::cleanPath(own);
+    return stored;
+}
+
+// The path of a file of a textures folder: the folder followed directly by
+// the stored name, which starts with a backslash.
+QString TextureFilePath(const QString &Dir, const QString &StoredName)
+{
+    return TexturesFolderPath(Dir) + ToNativePath(StoredName);
 }
 
 void StretchDraw(TCanvas &canvas, const TRect &r, const TGraphic *picture)
@@ -194,8 +221,10 @@ void TVelkaForm::CreateParts()
     ButtonBox->OnMouseUp = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         ButtonBoxMouseUp(b, s, x, y);
     };
+    ButtonBox->OnMouseLeave = [this] { ButtonBoxMouseLeave(); };
 
     CreateTitleStrip();
+    DescribeForScreenReaders();
 
     for (QWidget *part : {static_cast<QWidget *>(Background), static_cast<QWidget *>(DrawBox),
                           static_cast<QWidget *>(ButtonBox)})
@@ -288,15 +317,21 @@ void TVelkaForm::LoadAssets(const QString &Dir)
             errors[file] = std::current_exception();
         }
     };
+    // The paths are found here, on the calling thread: finding the folder
+    // looks at the file system.
+    std::array<QString, Count> paths;
+    for (std::size_t i = 0; i < Count; ++i)
+        paths[i] = TextureFilePath(Dir, QLatin1String(TextureFiles[i].FileName));
+    const QString backgroundPath = TextureFilePath(Dir, QLatin1String(BackgroundFileName));
     {
         QThreadPool pool; // its threads end with this block
         // The background, the largest file, first.
         pool.start([&] {
-            attempt(Count, [&] { background.LoadFromFile(ToNativePath(Dir + QLatin1String(BackgroundFileName))); });
+            attempt(Count, [&] { background.LoadFromFile(backgroundPath); });
         });
         for (std::size_t i = 0; i < Count; ++i)
             pool.start([&, i] {
-                attempt(i, [&] { textures[i].LoadFromFile(ToNativePath(Dir + QLatin1String(TextureFiles[i].FileName))); });
+                attempt(i, [&] { textures[i].LoadFromFile(paths[i]); });
             });
         pool.waitForDone();
     }
@@ -313,7 +348,7 @@ void TVelkaForm::LoadAssets(const QString &Dir)
 
 QString TVelkaForm::NativeTexturePath(const QString &fileName) const
 {
-    return ToNativePath(TexturesFolder + QLatin1Char('\\') + fileName);
+    return TextureFilePath(TexturesFolder, QLatin1Char('\\') + fileName);
 }
 
 void TVelkaForm::PlaySoundEffect(const QString &FileName)
@@ -420,6 +455,12 @@ void TVelkaForm::FormCloseQuery()
 
 void TVelkaForm::keyPressEvent(QKeyEvent *event)
 {
+    // Full screen as on any desktop: F11 switches, Escape leaves. Neither
+    // key types a character, so the game's keys are not touched.
+    if (event->key() == Qt::Key_F11 && !event->isAutoRepeat())
+        ToggleFullscreen();
+    else if (event->key() == Qt::Key_Escape && Fullscreen)
+        ToggleFullscreen();
     const QString text = event->text();
     if (text.size() == 1)
         FormKeyPress(text[0]);
@@ -730,6 +771,7 @@ void TVelkaForm::ShowNotification(const QString &Text)
     // On screen before the caller goes on (the computer's reason shows
     // during its thinking pause).
     DrawBox->repaint();
+    AnnounceNotification();
 }
 
 void TVelkaForm::ShowNotification(const std::string &Text)

@@ -70,6 +70,10 @@ bool DebugSwitchGiven();
 // and the side to move as a number.
 QString DebugOverlayText(int width, int height, TContent turn);
 
+// A cell as a screen reader names it: its place and what it holds, such as
+// "Top left, X" or "Centre, empty".
+QString CellAccessibleName(int Cell, TContent Content);
+
 // The colour of the board picture that is left out when it is drawn, so the
 // window's background shows through: RGB(125, 173, 228).
 inline constexpr TColor BoardKeyColor = RGB(125, 173, 228);
@@ -127,7 +131,13 @@ public:
     void ButtonBoxMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
     void ButtonBoxMouseDown(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void ButtonBoxMouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void ButtonBoxMouseLeave();
     void MenuAnimTimer();
+    // What a release on button Index does, the sound aside; nothing for a
+    // button out of sight or for -1.
+    void ButtonAction(int Index);
+    // False for a button sunk entirely below the bar (and for no button).
+    bool ButtonInSight(int Index) const;
     // The settings and credits dialogs, shown modally; "close_menu.wav" once
     // they have closed.
     void OpenSettings();
@@ -159,6 +169,19 @@ public:
 
     // Switches between windowed and full-screen mode.
     void ToggleFullscreen();
+
+    // --- screen readers (app/AccessibleParts.cpp) ---
+    // Names and roles of the window's parts; the painted cells, buttons and
+    // banner are described on demand by the two lists below.
+    void DescribeForScreenReaders();
+    std::vector<TAccessibleItem> BoardItems();
+    std::vector<TAccessibleItem> BarItems();
+    // The index of the banner among the board view's items (after the cells).
+    int BannerItemIndex() const;
+    // Places the mark of the side to move on Cell, as a release over it does.
+    void PressCell(int32_t Cell);
+    // Reads a newly posted banner out.
+    void AnnounceNotification();
 
     // --- parts of the window ---
     Ferrow::CImage *Background = nullptr;
@@ -231,10 +254,15 @@ private:
     void PlaceParts();
     void CreateTitleStrip();
     void PlaceTitleStrip();
+    void NameFullscreenButton();
     QString NativeTexturePath(const QString &fileName) const;
+    void FindHoveredButton();
     void ShowUnexpectedError(const std::exception &error);
 
     TSoundPlayer *FSoundPlayer = nullptr;
+    // The pointer's last place over the button bar, while it is there.
+    TPoint FButtonMousePos;
+    bool FPointerOnButtonBox = false;
     bool FTerminated = false;
     bool FFirstPaintMarked = false;
 };

@@ -9,6 +9,8 @@ int main(int argc, char *argv[])
 {
     Ferrow::SetCommandLine(argc, argv);
     QApplication app(argc, argv);
+    // The launcher entry the desktop matches the window with.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TRISK_APP_ID));
 
     // The one main window; being a top-level window it has its own button on
     // the task bar, which shows its caption.

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the INI reader as a settings file, reads the
 // program's keys and names taken from the input, then updates one value and
-// checks what the private-profile rules promise: the new value reads back,
-// every other value reads as before, and the written bytes read the same.
+// checks what the private-profile rules promise: the new value reads back
+// (less one pair of quotes around it), every other value reads as before,
+// and the written bytes read the same.
 #include "platform/IniFile.h"
 #include "platform/StrToInt.h"
 
@@ -21,6 +22,14 @@ std::string Trimmed(std::string text)
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// One pair of matching quotes around a value is not part of it.
+std::string Unquoted(std::string value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
 }
 
 bool SameName(const std::string &a, const std::string &b)
@@ -84,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto &[s, k] = names[i];
         const bool updated = SameName(Trimmed(s), Trimmed(section)) && SameName(Trimmed(k), Trimmed(key));
-        const std::optional<std::string> expected = updated ? std::optional(Trimmed(value)) : before[i];
+        const std::optional<std::string> expected = updated ? std::optional(Unquoted(Trimmed(value))) : before[i];
         Check(text.Value(s, k) == expected);
         if (DetectTextEncoding(file) == TTextEncoding::teAnsi || DetectTextEncoding(file) == TTextEncoding::teUtf8Bom
             || (IsUtf8(section) && IsUtf8(key) && IsUtf8(value)))

@@ -10,6 +10,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -362,7 +363,35 @@ struct RoundedBox {
     }
 };
 
-enum class Coverage { None, Fill, Pen };
+// The columns From..To of one row inside a shape (none when From > To).
+struct RowSpan {
+    int From = 0;
+    int To = -1;
+    bool Empty() const { return From > To; }
+};
+
+// The row's span of a rounded box within x0..x1. A row of the box is one
+// interval around the box's middle, so when the column nearest the middle
+// (c) lies outside, nothing of the row lies within x0..x1; otherwise each
+// end is found by bisection.
+RowSpan SpanOf(const RoundedBox &box, int y, int x0, int x1, int c)
+{
+    if (!box.Contains(c, y)) return {};
+    int lo = x0, hi = c; // first column inside lies in lo..hi
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (box.Contains(mid, y)) hi = mid; else lo = mid + 1;
+    }
+    RowSpan span{lo, c};
+    lo = c;
+    hi = x1; // last column inside lies in lo..hi
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (box.Contains(mid, y)) lo = mid; else hi = mid - 1;
+    }
+    span.To = lo;
+    return span;
+}
 
 } // namespace
 
@@ -388,36 +417,51 @@ void TCanvas::DrawRoundedShape(const TRect &box, double rx, double ry)
     const QColor penColor = ToQColor(Pen.Color()), fillColor = ToQColor(Brush.Color());
 
     // Only the part that can show is scanned, so a huge shape costs no more
-    // than the surface.
+    // than the surface; a row of a convex shape is one span, found by
+    // bisection, so a shape costs its rows, not its pixels.
     const TRect clip = ClipRect();
     const int x0 = std::max(static_cast<int>(std::floor(outer.L)), clip.Left);
     const int x1 = std::min(static_cast<int>(std::ceil(outer.R)), clip.Right - 1);
     const int y0 = std::max(static_cast<int>(std::floor(outer.T)), clip.Top);
     const int y1 = std::min(static_cast<int>(std::ceil(outer.B)), clip.Bottom - 1);
-    for (int y = y0; y <= y1; ++y) {
-        int runStart = x0;
-        Coverage run = Coverage::None;
-        auto flush = [&](int end) {
-            if (run == Coverage::Pen) p->fillRect(QRect(runStart, y, end - runStart, 1), penColor);
-            if (run == Coverage::Fill) p->fillRect(QRect(runStart, y, end - runStart, 1), fillColor);
-        };
-        for (int x = x0; x <= x1 + 1; ++x) {
-            Coverage c = Coverage::None;
-            if (x <= x1 && outer.Contains(x, y)) {
-                if (!pen)
-                    c = Coverage::Fill;
-                else if (inner.Contains(x, y) && half > 0)
-                    c = fill ? Coverage::Fill : Coverage::None;
-                else
-                    c = Coverage::Pen;
-            }
-            if (c != run) {
-                flush(x);
-                run = c;
-                runStart = x;
+    const int middle = std::clamp(static_cast<int>(std::floor((outer.L + outer.R) / 2)), x0, std::max(x0, x1));
+    // A row is at most three runs (pen, brush, pen); rows that repeat the
+    // row above (the straight sides) are drawn with it as one rectangle.
+    struct Run {
+        int From, To;
+        const QColor *Color;
+        bool operator==(const Run &o) const { return From == o.From && To == o.To && Color == o.Color; }
+    };
+    std::vector<Run> band, row;
+    int bandTop = y0;
+    auto flush = [&](int bandBottom) {
+        for (const Run &r : band) p->fillRect(QRect(r.From, bandTop, r.To - r.From + 1, bandBottom - bandTop), *r.Color);
+    };
+    auto add = [&](int from, int to, const QColor &color) {
+        if (from <= to) row.push_back(Run{from, to, &color});
+    };
+    for (int y = y0; y <= y1 && x0 <= x1; ++y) {
+        row.clear();
+        const RowSpan o = SpanOf(outer, y, x0, x1, middle);
+        if (!o.Empty() && !pen) {
+            add(o.From, o.To, fillColor);
+        } else if (!o.Empty()) {
+            const RowSpan i = half > 0 ? SpanOf(inner, y, o.From, o.To, std::clamp(middle, o.From, o.To)) : RowSpan{};
+            if (i.Empty()) {
+                add(o.From, o.To, penColor);
+            } else {
+                add(o.From, i.From - 1, penColor);
+                if (fill) add(i.From, i.To, fillColor);
+                add(i.To + 1, o.To, penColor);
             }
         }
+        if (row != band) {
+            flush(y);
+            band.swap(row);
+            bandTop = y;
+        }
     }
+    flush(y1 + 1);
     Changed();
 }
 

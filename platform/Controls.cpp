@@ -9,6 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <vector>
+
 TMouseButton ToMouseButton(Qt::MouseButton button)
 {
     switch (button) {
@@ -38,6 +41,7 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);
     setAcceptDrops(true);
+    InstallAccessibleInterfaces();
 }
 
 void TPaintBox::SetCursor(TCursor cursor)
@@ -95,27 +99,103 @@ void TPaintBox::dragMoveEvent(QDragMoveEvent *event)
     AnswerDragOver(event);
 }
 
-TTimer::TTimer(int intervalMs, bool enabled, QObject *parent) : QObject(parent)
+void TPaintBox::leaveEvent(QEvent *)
 {
+    if (OnMouseLeave)
+        OnMouseLeave();
+}
+
+namespace {
+
+// Every timer that exists, so a test clock can find the ones due; the user
+// interface has one thread, so no lock is needed.
+std::vector<TTimer *> &AllTimers()
+{
+    static std::vector<TTimer *> timers;
+    return timers;
+}
+
+TTimerTestClock *ActiveTestClock = nullptr;
+
+} // namespace
+
+TTimer::TTimer(int intervalMs, bool enabled, QObject *parent) : QObject(parent), FInterval(intervalMs)
+{
+    AllTimers().push_back(this);
     FTimer.setParent(this);
-    FTimer.setInterval(intervalMs);
+    FTimer.setInterval(Period());
     FTimer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&FTimer, &QTimer::timeout, this, [this] {
-        if (OnTimer)
-            OnTimer();
-    });
-    if (enabled)
-        FTimer.start();
+    QObject::connect(&FTimer, &QTimer::timeout, this, [this] { Fire(); });
+    SetEnabled(enabled);
+}
+
+TTimer::~TTimer()
+{
+    std::erase(AllTimers(), this);
+}
+
+int TTimer::Period() const
+{
+    return std::max(FInterval, ClassicResolutionMs);
+}
+
+void TTimer::Fire()
+{
+    if (OnTimer)
+        OnTimer();
 }
 
 void TTimer::SetEnabled(bool enabled)
 {
-    if (enabled == FTimer.isActive())
+    if (enabled == FEnabled)
         return;
-    if (enabled)
-        FTimer.start();
-    else
+    FEnabled = enabled;
+    if (!enabled) {
         FTimer.stop();
+        FOnTestClock = false;
+    } else if (ActiveTestClock != nullptr) {
+        FOnTestClock = true;
+        FDueMs = ActiveTestClock->NowMs() + Period();
+    } else {
+        FTimer.start();
+    }
+}
+
+TTimerTestClock::TTimerTestClock()
+{
+    Q_ASSERT(ActiveTestClock == nullptr);
+    ActiveTestClock = this;
+}
+
+TTimerTestClock::~TTimerTestClock()
+{
+    // Timers still running on this clock stop with it.
+    for (TTimer *timer : AllTimers())
+        if (timer->FOnTestClock) {
+            timer->FOnTestClock = false;
+            timer->FEnabled = false;
+        }
+    ActiveTestClock = nullptr;
+}
+
+void TTimerTestClock::Advance(int ms)
+{
+    const qint64 end = FNowMs + ms;
+    for (;;) {
+        // The earliest tick due; the first made of equals goes first. A
+        // handler may enable, disable or destroy timers, so look again after
+        // every tick.
+        TTimer *next = nullptr;
+        for (TTimer *timer : AllTimers())
+            if (timer->FOnTestClock && timer->FDueMs <= end && (next == nullptr || timer->FDueMs < next->FDueMs))
+                next = timer;
+        if (next == nullptr)
+            break;
+        FNowMs = next->FDueMs;
+        next->FDueMs += next->Period();
+        next->Fire();
+    }
+    FNowMs = end;
 }
 
 TLabel::TLabel(QWidget *parent) : QWidget(parent)

@@ -3,6 +3,7 @@
 // controls: a paint box (a transparent child that leaves drawing and pointer
 // handling to its owner), a message-loop timer, a label and a picture.
 
+#include "platform/Accessibility.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
 
@@ -11,14 +12,19 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
 // Mouse buttons as the handlers see them.
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 TMouseButton ToMouseButton(Qt::MouseButton button);
+
+// The three states of a check box: off, on, and neither (grayed).
+enum class TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
 // The pointer events of a control and their one dispatch: a press notes a
 // left press, a release makes a click when that press and the release both
@@ -79,17 +85,28 @@ private:
     bool FLeftPressed = false;
 };
 
+// Horizontal alignment of a control's caption.
+enum class TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
+
 // Standard cursor identifiers of the windowing platform.
 enum class TCursor { crDefault = 0, crDrag = -12, crHandPoint = -21 };
 
 // OnClick, OnMouseDown, OnMouseUp and OnMouseMove come from TMouseEvents.
 class TPaintBox : public QWidget, public TMouseEvents<> {
+    Q_OBJECT
+
 public:
     explicit TPaintBox(QWidget *parent = nullptr);
 
     std::function<void(QPainter &)> OnPaint;
     // Asked for anything dragged over the box; there is no drop handler.
     std::function<void(int X, int Y, bool &Accept)> OnDragOver;
+    // The pointer has left the box (told once the buttons are up, when one
+    // was held as it left).
+    std::function<void()> OnMouseLeave;
+    // The parts the box paints, as screen readers are to know them
+    // (platform/Accessibility.h); asked afresh each time.
+    std::function<std::vector<TAccessibleItem>()> AccessibleItems;
 
     void SetCursor(TCursor cursor);
     TCursor Cursor() const { return FCursor; }
@@ -101,6 +118,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     void AnswerDragOver(QDropEvent *event);
@@ -111,18 +129,59 @@ private:
 // A timer whose events arrive through the message loop. Enabling a running
 // timer keeps its period going (it does not restart it); disabling drops the
 // pending event.
+//
+// The window's animations count ticks of 1 and 5 ms timers (a banner lives
+// 100 ticks, the menu folds in 20). They were tuned on a desktop whose
+// message timers tick no faster than its clock, every 15.6 ms, so a period
+// below that is delivered at that resolution: the banner stays about 1.6 s,
+// long enough to read, and the menu folds in about a third of a second.
+// Longer periods are kept as they are. The tick counts never change.
 class TTimer : public QObject {
 public:
     explicit TTimer(int intervalMs, bool enabled, QObject *parent = nullptr);
+    ~TTimer() override;
+
+    // The classic desktop timer resolution, 15.625 ms, in whole milliseconds.
+    static constexpr int ClassicResolutionMs = 16;
 
     std::function<void()> OnTimer;
 
     void SetEnabled(bool enabled);
-    bool Enabled() const { return FTimer.isActive(); }
-    int Interval() const { return FTimer.interval(); }
+    bool Enabled() const { return FEnabled; }
+    // The period asked for.
+    int Interval() const { return FInterval; }
+    // The period delivered: the interval, at least ClassicResolutionMs.
+    int Period() const;
 
 private:
+    friend class TTimerTestClock;
+    void Fire();
+
     QTimer FTimer;
+    int FInterval;
+    bool FEnabled = false;
+    // Set when the timer runs on a test clock instead of the message loop.
+    bool FOnTestClock = false;
+    qint64 FDueMs = 0;
+};
+
+// A clock that tests step by hand. While one exists, a timer enabled from
+// then on runs on it instead of the message loop, so a test sees exactly the
+// ticks that fall into the time it advances, in the order they fall due,
+// without waiting. One clock at a time.
+class TTimerTestClock {
+public:
+    TTimerTestClock();
+    ~TTimerTestClock();
+    TTimerTestClock(const TTimerTestClock &) = delete;
+    TTimerTestClock &operator=(const TTimerTestClock &) = delete;
+
+    // Moves the clock on by ms milliseconds, firing every tick due on the way.
+    void Advance(int ms);
+    qint64 NowMs() const { return FNowMs; }
+
+private:
+    qint64 FNowMs = 0;
 };
 
 // A one-line caption drawn in its own font over whatever lies beneath it.

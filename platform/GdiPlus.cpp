@@ -86,10 +86,10 @@ TGPBitmap::TGPBitmap(int32_t width, int32_t height, int32_t stride, int32_t pixe
     case PixelFormat32bppPARGB: format = QImage::Format_ARGB32_Premultiplied; bytesPerPixel = 4; break;
     case PixelFormat32bppARGB: format = QImage::Format_ARGB32; bytesPerPixel = 4; break;
     case PixelFormat24bppRGB: format = QImage::Format_BGR888; bytesPerPixel = 3; break;
-    default: status_ = Status::InvalidParameter; return;
+    default: status_ = TGPStatus::InvalidParameter; return;
     }
     if (width <= 0 || height <= 0 || !scan0 || std::abs(stride) < width * bytesPerPixel) {
-        status_ = Status::InvalidParameter;
+        status_ = TGPStatus::InvalidParameter;
         return;
     }
     if (stride > 0) {
@@ -105,14 +105,14 @@ TGPBitmap::TGPBitmap(int32_t width, int32_t height, int32_t stride, int32_t pixe
 TGPBitmap::TGPBitmap(const QImage &pixels) : impl_(std::make_unique<Impl>())
 {
     if (pixels.isNull())
-        status_ = Status::InvalidParameter;
+        status_ = TGPStatus::InvalidParameter;
     impl_->Image = pixels;
 }
 
 TGPBitmap::TGPBitmap(const TBitmap &bitmap) : impl_(std::make_unique<Impl>())
 {
     if (bitmap.Empty()) {
-        status_ = Status::InvalidParameter;
+        status_ = TGPStatus::InvalidParameter;
         return;
     }
     // Made from the bitmap's handle: the colours only, opaque.
@@ -148,62 +148,62 @@ TGPGraphics::TGPGraphics(TCanvas &canvas) : impl_(std::make_unique<Impl>(canvas)
 
 TGPGraphics::~TGPGraphics() = default;
 
-Status TGPGraphics::SetSmoothingMode(SmoothingMode mode)
+TGPStatus TGPGraphics::SetSmoothingMode(SmoothingMode mode)
 {
-    if (mode == SmoothingMode::Invalid) return Status::InvalidParameter;
+    if (mode == SmoothingMode::Invalid) return TGPStatus::InvalidParameter;
     smoothing_ = mode;
     if (impl_->Painter)
         impl_->Painter->setRenderHint(QPainter::Antialiasing,
                                       mode == SmoothingMode::HighQuality || mode == SmoothingMode::AntiAlias);
-    return Status::Ok;
+    return TGPStatus::Ok;
 }
 
-Status TGPGraphics::SetPixelOffsetMode(PixelOffsetMode mode)
+TGPStatus TGPGraphics::SetPixelOffsetMode(PixelOffsetMode mode)
 {
-    if (mode == PixelOffsetMode::Invalid) return Status::InvalidParameter;
+    if (mode == PixelOffsetMode::Invalid) return TGPStatus::InvalidParameter;
     pixelOffset_ = mode;
-    return Status::Ok;
+    return TGPStatus::Ok;
 }
 
-Status TGPGraphics::SetInterpolationMode(InterpolationMode mode)
+TGPStatus TGPGraphics::SetInterpolationMode(InterpolationMode mode)
 {
-    if (mode == InterpolationMode::Invalid) return Status::InvalidParameter;
+    if (mode == InterpolationMode::Invalid) return TGPStatus::InvalidParameter;
     interpolation_ = mode;
-    return Status::Ok;
+    return TGPStatus::Ok;
 }
 
-Status TGPGraphics::FillRectangle(const TGPBrush &brush, const TGPRect &rect)
+TGPStatus TGPGraphics::FillRectangle(const TGPBrush &brush, const TGPRect &rect)
 {
-    if (!impl_->Painter) return Status::GenericError;
-    if (rect.Width <= 0 || rect.Height <= 0) return Status::Ok;
+    if (!impl_->Painter) return TGPStatus::GenericError;
+    if (rect.Width <= 0 || rect.Height <= 0) return TGPStatus::Ok;
     impl_->Painter->fillRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height), ToQColor(brush.FillColor()));
-    return Status::Ok;
+    return TGPStatus::Ok;
 }
 
-Status TGPGraphics::DrawRectangle(const TGPPen &pen, const TGPRect &rect)
+TGPStatus TGPGraphics::DrawRectangle(const TGPPen &pen, const TGPRect &rect)
 {
-    if (!impl_->Painter) return Status::GenericError;
+    if (!impl_->Painter) return TGPStatus::GenericError;
     QPen qpen(ToQColor(pen.GetColor()), std::max(0.0f, pen.GetWidth()), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     impl_->Painter->setPen(qpen);
     impl_->Painter->setBrush(Qt::NoBrush);
     impl_->Painter->drawRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height));
     impl_->Painter->setPen(Qt::NoPen);
-    return Status::Ok;
+    return TGPStatus::Ok;
 }
 
-Status TGPGraphics::DrawImage(const TGPBitmap &image, const TGPRect &dest)
+TGPStatus TGPGraphics::DrawImage(const TGPBitmap &image, const TGPRect &dest)
 {
     return DrawImage(image, dest, 0, 0, image.GetWidth(), image.GetHeight(), Unit::Pixel, nullptr);
 }
 
-Status TGPGraphics::DrawImage(const TGPBitmap &image, const TGPRect &dest, int32_t srcX, int32_t srcY,
+TGPStatus TGPGraphics::DrawImage(const TGPBitmap &image, const TGPRect &dest, int32_t srcX, int32_t srcY,
                               int32_t srcWidth, int32_t srcHeight, Unit srcUnit, const TGPImageAttributes *attributes)
 {
     (void)srcUnit; // pixels are the only unit the program uses
-    if (!impl_->Painter) return Status::GenericError;
+    if (!impl_->Painter) return TGPStatus::GenericError;
     const QImage &source = image.impl_->Image;
     if (source.isNull() || dest.Width <= 0 || dest.Height <= 0 || srcWidth <= 0 || srcHeight <= 0)
-        return Status::InvalidParameter;
+        return TGPStatus::InvalidParameter;
     const QRect srcRect(srcX, srcY, srcWidth, srcHeight);
     const QSize target(dest.Width, dest.Height);
 
@@ -244,5 +244,5 @@ Status TGPGraphics::DrawImage(const TGPBitmap &image, const TGPRect &dest, int32
     else
         p.drawImage(QRect(dest.X, dest.Y, dest.Width, dest.Height), pixels);
     p.restore();
-    return Status::Ok;
+    return TGPStatus::Ok;
 }

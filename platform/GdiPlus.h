@@ -59,7 +59,9 @@ constexpr int32_t PixelFormat24bppRGB = 0x21808;   // B, G, R bytes
 constexpr int32_t PixelFormat32bppPARGB = 0xE200B; // B, G, R, A bytes, premultiplied
 constexpr int32_t PixelFormat32bppARGB = 0x26200A; // B, G, R, A bytes, straight alpha
 
-enum class Status { Ok = 0, GenericError = 1, InvalidParameter = 2 };
+// The outcome of a drawing call. Not "Status": that name is a macro of the
+// X11 headers and a type of the Windows drawing headers.
+enum class TGPStatus { Ok = 0, GenericError = 1, InvalidParameter = 2 };
 
 struct TGPRect {
     int32_t X = 0;
@@ -123,19 +125,19 @@ private:
 
 class TGPImageAttributes {
 public:
-    Status SetColorMatrix(const TColorMatrix &matrix, ColorMatrixFlags flags = ColorMatrixFlags::Default,
+    TGPStatus SetColorMatrix(const TColorMatrix &matrix, ColorMatrixFlags flags = ColorMatrixFlags::Default,
                           ColorAdjustType type = ColorAdjustType::Default)
     {
         (void)flags;
         (void)type;
         matrix_ = matrix;
         hasMatrix_ = true;
-        return Status::Ok;
+        return TGPStatus::Ok;
     }
-    Status ClearColorMatrix()
+    TGPStatus ClearColorMatrix()
     {
         hasMatrix_ = false;
-        return Status::Ok;
+        return TGPStatus::Ok;
     }
     bool HasColorMatrix() const { return hasMatrix_; }
     const TColorMatrix &ColorMatrix() const { return matrix_; }
@@ -164,13 +166,13 @@ public:
 
     int32_t GetWidth() const;
     int32_t GetHeight() const;
-    Status GetLastStatus() const { return status_; }
+    TGPStatus GetLastStatus() const { return status_; }
 
 private:
     friend class TGPGraphics;
     struct Impl;
     std::unique_ptr<Impl> impl_;
-    Status status_ = Status::Ok;
+    TGPStatus status_ = TGPStatus::Ok;
 };
 
 // A drawing surface over a canvas for the duration of one drawing step.
@@ -182,30 +184,30 @@ public:
     TGPGraphics(const TGPGraphics &) = delete;
     TGPGraphics &operator=(const TGPGraphics &) = delete;
 
-    Status SetSmoothingMode(SmoothingMode mode);
+    TGPStatus SetSmoothingMode(SmoothingMode mode);
     SmoothingMode GetSmoothingMode() const { return smoothing_; }
-    Status SetPixelOffsetMode(PixelOffsetMode mode);
+    TGPStatus SetPixelOffsetMode(PixelOffsetMode mode);
     PixelOffsetMode GetPixelOffsetMode() const { return pixelOffset_; }
-    Status SetInterpolationMode(InterpolationMode mode);
+    TGPStatus SetInterpolationMode(InterpolationMode mode);
     InterpolationMode GetInterpolationMode() const { return interpolation_; }
 
-    Status FillRectangle(const TGPBrush &brush, const TGPRect &rect);
-    Status FillRectangle(const TGPBrush &brush, int32_t x, int32_t y, int32_t width, int32_t height)
+    TGPStatus FillRectangle(const TGPBrush &brush, const TGPRect &rect);
+    TGPStatus FillRectangle(const TGPBrush &brush, int32_t x, int32_t y, int32_t width, int32_t height)
     {
         return FillRectangle(brush, TGPRect{x, y, width, height});
     }
     // The outline is centred on the rectangle's edges: half the pen lies
     // outside, half inside.
-    Status DrawRectangle(const TGPPen &pen, const TGPRect &rect);
-    Status DrawRectangle(const TGPPen &pen, int32_t x, int32_t y, int32_t width, int32_t height)
+    TGPStatus DrawRectangle(const TGPPen &pen, const TGPRect &rect);
+    TGPStatus DrawRectangle(const TGPPen &pen, int32_t x, int32_t y, int32_t width, int32_t height)
     {
         return DrawRectangle(pen, TGPRect{x, y, width, height});
     }
     // The whole image scaled into dest.
-    Status DrawImage(const TGPBitmap &image, const TGPRect &dest);
+    TGPStatus DrawImage(const TGPBitmap &image, const TGPRect &dest);
     // The source rectangle (in pixels) scaled into dest, through the
     // attributes' colour matrix when given.
-    Status DrawImage(const TGPBitmap &image, const TGPRect &dest, int32_t srcX, int32_t srcY, int32_t srcWidth,
+    TGPStatus DrawImage(const TGPBitmap &image, const TGPRect &dest, int32_t srcX, int32_t srcY, int32_t srcWidth,
                      int32_t srcHeight, Unit srcUnit, const TGPImageAttributes *attributes = nullptr);
 
 private:

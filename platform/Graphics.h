@@ -51,6 +51,13 @@ struct TSize {
     friend constexpr bool operator==(const TSize &, const TSize &) = default;
 };
 
+// The Windows headers define these four as macros of the same meaning; where
+// both are seen, ours (typed, constexpr) take their place.
+#undef RGB
+#undef GetRValue
+#undef GetGValue
+#undef GetBValue
+
 constexpr TColor RGB(uint8_t r, uint8_t g, uint8_t b)
 {
     return static_cast<TColor>(uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16));

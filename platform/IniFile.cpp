@@ -43,24 +43,37 @@ std::optional<std::string_view> SectionName(std::string_view line)
     return Trim(text.substr(1, close - 1));
 }
 
+// A line of a section that names a key: "name=value", or a name alone, which
+// is a key without a value: it reads as absent, yet it is the key's line (it
+// hides a later line of that name, and a write fills it in).
 struct TKeyLine {
     std::string_view Name;
-    std::string_view Value;
+    std::optional<std::string_view> Value; // nothing for a name without "="
 };
 
-// Key and value of a "name=value" line; comments and other lines give nothing.
+// Key and value of a key line; blank lines and comments give nothing.
 std::optional<TKeyLine> KeyLine(std::string_view line)
 {
     const std::string_view text = Trim(line);
     if (text.empty() || text.front() == ';')
         return std::nullopt;
     const auto equals = text.find('=');
-    if (equals == std::string_view::npos)
-        return std::nullopt;
     const std::string_view name = Trim(text.substr(0, equals));
     if (name.empty())
         return std::nullopt;
+    if (equals == std::string_view::npos)
+        return TKeyLine{name, std::nullopt};
     return TKeyLine{name, Trim(text.substr(equals + 1))};
+}
+
+// A value as it is read: one pair of matching quotes around it is dropped,
+// so a hand-quoted path ("C:\My Pictures") reads as the path. What is inside
+// the quotes is kept as it stands, blanks included.
+std::string_view Unquoted(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
 }
 
 bool HasLineBreak(std::string_view text)
@@ -140,7 +153,10 @@ std::optional<std::string> TIniText::Value(std::string_view section, std::string
     const std::size_t index = FindKey(header, key);
     if (index == std::string::npos)
         return std::nullopt;
-    return std::string(KeyLine(FLines[index].Text)->Value);
+    const std::optional<std::string_view> value = KeyLine(FLines[index].Text)->Value;
+    if (!value)
+        return std::nullopt;
+    return std::string(Unquoted(*value));
 }
 
 void TIniText::InsertLine(std::size_t index, std::string text)

@@ -1,11 +1,13 @@
 #pragma once
 // INI files as the Windows private-profile functions read and write them, for
 // every system: section and key names match without regard to case; names and
-// values are trimmed of blanks; lines starting with ";" are comments; the first
-// matching section and key win; an existing value is replaced in place, a new
-// key goes to the end of its section and a new section to the end of the file;
-// every other line, understood or not, is kept as it was. New lines end in
-// CR LF; any line ending is read. Standard library only.
+// values are trimmed of blanks; one pair of matching " or ' around a value is
+// removed on read; lines starting with ";" are comments; a name without "="
+// is a key without a value (it reads as absent and hides later lines of that
+// name); the first matching section and key win; an existing key is replaced
+// in place, a new key goes to the end of its section and a new section to the
+// end of the file; every other line, understood or not, is kept as it was.
+// New lines end in CR LF; any line ending is read. Standard library only.
 
 #include "platform/TextFile.h"
 
@@ -30,8 +32,9 @@ public:
     TIniText() = default;
     explicit TIniText(std::string_view bytes);
 
-    // The trimmed text after "=" of the key, or nothing when the section or
-    // the key is missing. A present key with nothing after "=" gives "".
+    // The trimmed text after "=" of the key, less one pair of quotes around
+    // it, or nothing when the section or the key is missing or the key has
+    // no "=". A present key with nothing after "=" gives "".
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
 
     // Sets the key's value, creating the section and the key as needed.

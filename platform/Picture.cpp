@@ -23,6 +23,7 @@ std::string Utf8(const QString &s)
 // Reads a whole file or raises EFOpenError naming it.
 QByteArray ReadPictureFile(const QString &fileName)
 {
+    RefuseNonRegularFile(fileName);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError(Utf8(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString())));
@@ -30,6 +31,13 @@ QByteArray ReadPictureFile(const QString &fileName)
 }
 
 } // namespace
+
+void RefuseNonRegularFile(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile())
+        throw EFOpenError(Utf8(QStringLiteral("Cannot open file \"%1\". It is not a file.").arg(fileName)));
+}
 
 // --- TGraphic ---
 

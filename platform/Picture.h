@@ -83,6 +83,11 @@ protected:
     bool transparent_ = false;
 };
 
+// Raises EFOpenError when something other than a file (a folder, a FIFO, a
+// device) stands at fileName. Opening a FIFO would wait for a writer without
+// end and a device may never end, so the picture readers ask this first.
+void RefuseNonRegularFile(const QString &fileName);
+
 // Draws an image scaled into rect on the canvas with the given opacity;
 // smooth scaling when asked. The common drawing step of the picture types.
 void DrawImageOnCanvas(TCanvas &canvas, const TRect &rect, const QImage &image, uint8_t opacity = 255, bool smooth = false);

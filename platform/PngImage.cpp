@@ -128,6 +128,7 @@ void ClassifyTransparency(const PngChunks &chunks, TPNGTransparencyMode &mode, T
 
 void TPngImage::LoadFromFile(const QString &fileName)
 {
+    RefuseNonRegularFile(fileName);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()).toStdString());

@@ -1,8 +1,111 @@
 #include "platform/Registry.h"
 
+#include <algorithm>
 #include <utility>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <vector>
+#endif
+
 namespace {
+
+#ifdef _WIN32
+
+std::wstring Wide(const std::string &text)
+{
+    if (text.empty())
+        return {};
+    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+
+std::string Utf8(std::wstring_view text)
+{
+    if (text.empty())
+        return {};
+    const int length =
+        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length, nullptr,
+                          nullptr);
+    return narrow;
+}
+
+// An open key, closed when it goes.
+class TKeyHandle {
+public:
+    TKeyHandle(TRegistryRoot root, const std::string &key)
+    {
+        std::string path = key;
+        while (!path.empty() && path.back() == '\\') // "Software\...\DWM\" names the same key
+            path.pop_back();
+        const HKEY base = root == TRegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+        if (::RegOpenKeyExW(base, Wide(path).c_str(), 0, KEY_READ, &FKey) != ERROR_SUCCESS)
+            FKey = nullptr;
+    }
+    ~TKeyHandle()
+    {
+        if (FKey)
+            ::RegCloseKey(FKey);
+    }
+    TKeyHandle(const TKeyHandle &) = delete;
+    TKeyHandle &operator=(const TKeyHandle &) = delete;
+
+    HKEY Get() const { return FKey; }
+
+private:
+    HKEY FKey = nullptr;
+};
+
+// The registry of the running system.
+class TSystemRegistryStore : public TRegistryStore {
+public:
+    bool KeyExists(TRegistryRoot root, const std::string &key) const override
+    {
+        return TKeyHandle(root, key).Get() != nullptr;
+    }
+
+    std::optional<TRegistryValue> Value(TRegistryRoot root, const std::string &key,
+                                        const std::string &name) const override
+    {
+        const TKeyHandle handle(root, key);
+        if (!handle.Get())
+            return std::nullopt;
+        const std::wstring wideName = Wide(name);
+        DWORD type = 0;
+        DWORD size = 0;
+        if (::RegQueryValueExW(handle.Get(), wideName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+            return std::nullopt;
+        std::vector<BYTE> data(size + sizeof(wchar_t)); // room for a terminator the value may lack
+        if (::RegQueryValueExW(handle.Get(), wideName.c_str(), nullptr, &type, data.data(), &size) != ERROR_SUCCESS)
+            return std::nullopt;
+        switch (type) {
+        case REG_DWORD:
+            if (size == sizeof(DWORD)) {
+                DWORD value = 0;
+                std::copy_n(data.data(), sizeof value, reinterpret_cast<BYTE *>(&value));
+                return static_cast<int32_t>(value);
+            }
+            break;
+        case REG_SZ:
+        case REG_EXPAND_SZ: {
+            std::wstring text(size / sizeof(wchar_t), L'\0');
+            std::copy_n(data.data(), text.size() * sizeof(wchar_t), reinterpret_cast<BYTE *>(text.data()));
+            text.resize(wcsnlen(text.c_str(), text.size())); // up to the terminator, when stored with one
+            return Utf8(text);
+        }
+        default:
+            break;
+        }
+        return TRegistryOtherValue{static_cast<uint32_t>(type)};
+    }
+};
+
+#else
 
 // Linux keeps no registry: every key is missing.
 class TSystemRegistryStore : public TRegistryStore {
@@ -13,6 +116,8 @@ public:
         return std::nullopt;
     }
 };
+
+#endif
 
 std::shared_ptr<const TRegistryStore> &CurrentStore()
 {

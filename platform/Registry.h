@@ -2,11 +2,12 @@
 // Read-only access to the system registry, the way the program uses it: open a
 // key, ask whether a value is there, read it as an integer or a string.
 //
-// There is no registry on Linux: there every key opens as missing, so each
-// caller falls back to its default. All access goes through one replaceable
-// store, so tests can put values in place (and count the reads) to see how
-// callers handle present, missing and mistyped values.
-// Standard library only.
+// On Windows the system store reads the real registry (through its wide-
+// character functions, strings as UTF-8). There is no registry on Linux:
+// there every key opens as missing, so each caller falls back to its default.
+// All access goes through one replaceable store, so tests can put values in
+// place (and count the reads) to see how callers handle present, missing and
+// mistyped values. Standard library only.
 
 #include <cstdint>
 #include <map>
@@ -19,8 +20,16 @@
 
 enum class TRegistryRoot { CurrentUser, LocalMachine };
 
-// A value as the registry keeps it: a 32-bit integer (DWORD) or a string.
-using TRegistryValue = std::variant<int32_t, std::string>;
+// A value of a type the program never reads (binary data, a 64-bit number, a
+// list of strings): it exists, but reading it as an integer or a string fails.
+struct TRegistryOtherValue {
+    uint32_t Type = 0; // the registry's type code
+    friend bool operator==(const TRegistryOtherValue &, const TRegistryOtherValue &) = default;
+};
+
+// A value as the registry keeps it: a 32-bit integer (DWORD), a string, or
+// something else.
+using TRegistryValue = std::variant<int32_t, std::string, TRegistryOtherValue>;
 
 class TRegistryStore {
 public:
@@ -61,7 +70,8 @@ class TRegistry {
 public:
     explicit TRegistry(TRegistryRoot root = TRegistryRoot::CurrentUser) : FRoot(root) {}
 
-    // Opens the key for reading; false when it is missing.
+    // Opens the key for reading; false when it is missing. The key is a path
+    // below the root with backslashes; a trailing backslash is allowed.
     bool OpenKeyReadOnly(const std::string &key);
     void CloseKey();
 

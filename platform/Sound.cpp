@@ -53,8 +53,14 @@ QString SoundModuleFileName()
 std::unique_ptr<TSoundOutput> CreateSystemSoundOutput(const QString &modulePath)
 {
     QString path = modulePath;
-    if (path.isEmpty())
-        path = QDir(QCoreApplication::applicationDirPath()).filePath(SoundModuleFileName());
+    if (path.isEmpty()) {
+        // Beside the program in the build folder; in its library folder
+        // once installed.
+        const QDir programDir(QCoreApplication::applicationDirPath());
+        path = programDir.filePath(SoundModuleFileName());
+        if (!QFileInfo::exists(path))
+            path = programDir.filePath(QStringLiteral(TRISK_INSTALLED_MODULE_DIR "/") + SoundModuleFileName());
+    }
     return std::make_unique<TModuleSoundOutput>(path);
 }
 

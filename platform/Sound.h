@@ -48,7 +48,8 @@ QString SoundModuleFileName();
 
 // The real output. Qt Multimedia and its back ends cost megabytes and tens of
 // milliseconds to load, so they live in a module (modulePath, by default the
-// one beside the program) that is loaded when the first sound is started. A
+// one beside the program, or the installed program's in its library folder)
+// that is loaded when the first sound is started. A
 // module that is missing or does not load leaves the output silent; beeps
 // need no module.
 std::unique_ptr<TSoundOutput> CreateSystemSoundOutput(const QString &modulePath = QString());

@@ -173,28 +173,78 @@ std::vector<std::string> SplitTextLines(std::string_view text)
     return lines;
 }
 
+namespace {
+
+// Appends what one read gave and tells whether the bound is passed: the
+// reader asks for one byte past the bound, so that a huge file (or an endless
+// device) is recognised without ever holding more than the bound.
+void AppendWithinBound(std::string &bytes, const char *chunk, std::size_t count, const std::string &path,
+                       std::size_t maxBytes)
+{
+    bytes.append(chunk, count);
+    if (bytes.size() > maxBytes)
+        throw EFileTooLarge("The file \"" + path + "\" is larger than " + std::to_string(maxBytes) + " bytes.");
+}
+
+// How much the next read asks for: never more than one byte past the bound.
+std::size_t NextReadSize(const std::string &bytes, std::size_t maxBytes, std::size_t chunkSize)
+{
+    const std::size_t room = maxBytes - bytes.size(); // bytes.size() <= maxBytes here
+    return room < chunkSize ? room + 1 : chunkSize;
+}
+
+} // namespace
+
+#ifdef _WIN32
+
 std::string ReadFileBytes(const std::string &path, std::size_t maxBytes)
 {
     std::ifstream in(FsPath(path), std::ios::binary);
     if (!in)
         throw EFileError("Cannot open file \"" + path + "\". " + SystemMessage(errno));
-    // Read in pieces up to one byte past the bound, so that a huge file is
-    // recognised without ever holding more than the bound in memory.
     std::string bytes;
     char chunk[16384];
     while (in) {
-        // bytes.size() <= maxBytes here; one byte past the bound is enough to tell.
-        const std::size_t room = maxBytes - bytes.size();
-        const std::size_t want = room < sizeof chunk ? room + 1 : sizeof chunk;
-        in.read(chunk, static_cast<std::streamsize>(want));
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > maxBytes)
-            throw EFileTooLarge("The file \"" + path + "\" is larger than " + std::to_string(maxBytes) + " bytes.");
+        in.read(chunk, static_cast<std::streamsize>(NextReadSize(bytes, maxBytes, sizeof chunk)));
+        AppendWithinBound(bytes, chunk, static_cast<std::size_t>(in.gcount()), path, maxBytes);
     }
     if (in.bad() || !in.eof())
         throw EFileError("Cannot read file \"" + path + "\".");
     return bytes;
 }
+
+#else
+
+std::string ReadFileBytes(const std::string &path, std::size_t maxBytes)
+{
+    // Opened without blocking: a FIFO in the file's place would otherwise
+    // hold the program in the open call until some writer came. Read so, a
+    // FIFO without a writer is empty, and one whose writer has nothing ready
+    // cannot be read; regular files read as always.
+    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw EFileError("Cannot open file \"" + path + "\". " + SystemMessage(errno));
+    struct TClose {
+        int Fd;
+        ~TClose() { ::close(Fd); }
+    } const closer{fd};
+
+    std::string bytes;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, NextReadSize(bytes, maxBytes, sizeof chunk));
+        if (n == 0)
+            return bytes;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw EFileError("Cannot read file \"" + path + "\". " + SystemMessage(errno));
+        }
+        AppendWithinBound(bytes, chunk, static_cast<std::size_t>(n), path, maxBytes);
+    }
+}
+
+#endif
 
 std::vector<std::string> ReadTextLines(const std::string &path, std::size_t maxBytes)
 {

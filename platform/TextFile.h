@@ -39,7 +39,9 @@ std::string EncodeText(std::string_view text, TTextEncoding encoding);
 std::vector<std::string> SplitTextLines(std::string_view text);
 
 // The file's bytes. Raises EFileTooLarge when it holds more than maxBytes,
-// EFileError when it cannot be opened or read.
+// EFileError when it cannot be opened or read. Never waits: a FIFO without a
+// writer reads as empty, one with nothing ready raises, and an endless device
+// ends at the bound.
 std::string ReadFileBytes(const std::string &path, std::size_t maxBytes);
 
 // The file read as text lines: encoding by byte-order mark, then split as

@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Trisk need,
-# or, given package names, just those (scripts/fuzz.sh asks for its compiler).
+# Installs the Debian 12 packages Trisk needs, or a part of them:
+#   scripts/install-deps.sh           building, running and testing (everything)
+#   scripts/install-deps.sh --game    building and playing only
+#   scripts/install-deps.sh NAME...   just those (scripts/fuzz.sh asks for its compiler)
 # Safe to run again: it only calls apt-get when something is missing.
 set -euo pipefail
 
-PROJECT_PACKAGES=(
+GAME_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins
   qt6-qpa-plugins
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont fontconfig
+)
+TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils xcompmgr
+  # the validators of the installed launcher entry and software-centre metadata
+  desktop-file-utils appstream
 )
 
-if (($#)); then PACKAGES=("$@"); else PACKAGES=("${PROJECT_PACKAGES[@]}"); fi
+if (($# == 0)); then
+  PACKAGES=("${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}")
+elif [ "$1" = "--game" ]; then
+  PACKAGES=("${GAME_PACKAGES[@]}")
+else
+  PACKAGES=("$@")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds Trisk and starts it with build/ as the current directory, where the
-# build has put the default textures folder "Assets".
+# Builds what the game needs and starts it with build/ as the current
+# directory, where the build has put the default textures folder "Assets".
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh --game
 cd build
 exec ./trisk "$@"

@@ -1,6 +1,7 @@
 // trisk-assetgen: draws the default textures folder, the dialogs' pictures
 // and a contact sheet of everything. Run at build time; see docs/assets.md.
 
+#include "tools/AppIcon.h"
 #include "tools/ContactSheet.h"
 #include "tools/DialogPictures.h"
 #include "tools/Sounds.h"
@@ -52,12 +53,24 @@ bool WriteDialogPictures(const QString &dir)
            Save(PaintCrown(CrownSide), dir + "/crown.png") && Save(PaintEmblem(EmblemSide), dir + "/emblem.png");
 }
 
+// The icon theme's layout: DIR/hicolor/<n>x<n>/apps/NAME.png for each size.
+bool WriteIcons(const QString &dir, const QString &name)
+{
+    for (int side : AssetGen::AppIconSizes) {
+        const QString folder = QStringLiteral("%1/hicolor/%2x%2/apps").arg(dir).arg(side);
+        if (!MakeFolder(folder) || !Save(AssetGen::PaintAppIcon(side), folder + "/" + name + ".png")) return false;
+    }
+    return true;
+}
+
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: trisk-assetgen [--textures DIR] [--dialog-pictures DIR] [--contact-sheet FILE.png]\n"
+                 "usage: trisk-assetgen [--textures DIR] [--dialog-pictures DIR] [--icons DIR/NAME]\n"
+                 "                      [--contact-sheet FILE.png]\n"
                  "  --textures DIR         the 19 pictures and 5 sounds of a textures folder\n"
                  "  --dialog-pictures DIR  background.png, crown.png and emblem.png of the dialogs\n"
+                 "  --icons DIR/NAME       the program's icon as DIR/hicolor/<n>x<n>/apps/NAME.png\n"
                  "  --contact-sheet FILE   everything side by side in one PNG\n");
     return 2;
 }
@@ -73,6 +86,8 @@ int main(int argc, char *argv[])
         bool ok = false;
         if (std::strcmp(option, "--textures") == 0) ok = WriteTextures(value);
         else if (std::strcmp(option, "--dialog-pictures") == 0) ok = WriteDialogPictures(value);
+        else if (std::strcmp(option, "--icons") == 0)
+            ok = WriteIcons(value.section(QLatin1Char('/'), 0, -2), value.section(QLatin1Char('/'), -1));
         else if (std::strcmp(option, "--contact-sheet") == 0) ok = Save(AssetGen::PaintContactSheet(), value);
         else return Usage();
         if (!ok) return 1;

@@ -4,7 +4,6 @@
 #include "WindowFixture.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QTimer>
 
@@ -129,17 +128,21 @@ TEST_F(WindowTest, CloseCrossTurnsRedOnlyUnderThePointer)
     EXPECT_EQ(QColor(Form->NotificationBitmap->ToImage().pixel(10, 10)).rgb(), qRgb(221, 225, 186));
 }
 
-TEST_F(WindowTest, NoTimerRunsOnceTheBannerHasFaded)
+TEST_F(WindowTest, BannerStaysReadableForAboutOneAndAHalfSeconds)
 {
+    // The 5 ms fade timer ticks at the desktop's 16 ms resolution: the
+    // banner is fully opaque for a second, and gone at the 100th tick.
     StartWindow();
     Form->ShowNotification(QStringLiteral("Hints are disabled."));
-    QElapsedTimer clock;
-    clock.start();
-    while (Form->NotificationLife > 0 && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_EQ(Form->NotificationLife, 0);
+    Clock->Advance(1000);
+    EXPECT_GT(Form->NotificationLife, 255);
+    Clock->Advance(599);
+    EXPECT_EQ(Form->NotificationLife, 10);
+    Clock->Advance(1);
+    EXPECT_EQ(Form->NotificationLife, 0);
     QCoreApplication::processEvents();
 
+    // And then nothing runs any more.
     for (TTimer *timer : {Form->FixUI, Form->AnimateNotification, Form->MenuAnim, Form->ClearHighlight})
         EXPECT_FALSE(timer->Enabled());
     for (QTimer *timer : Form->findChildren<QTimer *>())

@@ -143,6 +143,18 @@ TEST(ButtonBarArithmetic, EachButtonSinksThroughItsOwnFourteenUnits)
     };
     for (Opacity c : {Opacity{100, 0}, Opacity{0, 255}, Opacity{50, 127}, Opacity{10, 229}, Opacity{90, 25}})
         EXPECT_EQ(MenuLessOpacity(c.progress), c.opacity) << "progress " << c.progress;
+
+    // In a bar 52 pixels high a square of 42 at y = 5 is out of sight once
+    // its top has sunk to the bar's bottom edge: one row left still counts.
+    struct Sight {
+        int button, progress;
+        bool out;
+    };
+    const TRect rest = Bounds(100, 5, 42, 42);
+    for (Sight c : {Sight{1, 98, true}, Sight{1, 97, false}, Sight{1, 84, false}, Sight{7, 14, true},
+                    Sight{7, 13, false}, Sight{7, 100, true}, Sight{0, 100, false}})
+        EXPECT_EQ(ButtonOutOfSight(c.button, rest, c.progress, 52), c.out)
+            << "button " << c.button << " at " << c.progress;
 }
 
 TEST_F(ButtonBarTest, ButtonsStandWhereTheMenuProgressPutsThem)
@@ -258,8 +270,10 @@ TEST_F(ButtonBarTest, WithoutAnimationsTheMenuSwapsInOneStep)
     }
 }
 
-TEST_F(ButtonBarTest, EveryButtonActsOnReleaseAlsoWhileHidden)
+TEST_F(ButtonBarTest, EveryButtonActsOnRelease)
 {
+    Form->MenuExpanded = true;
+    Form->MenuProgress = 0;
     struct Case {
         const char *name;
         int button;
@@ -317,7 +331,6 @@ TEST_F(ButtonBarTest, EveryButtonActsOnReleaseAlsoWhileHidden)
         Form->Game->NewGame();
         Modals->Titles.clear();
         c.setUp(*Form);
-        ASSERT_EQ(Form->MenuProgress, 100); // the menu is closed: the button is out of sight
         MoveOnBar(Centre(c.button));
         EXPECT_EQ(Form->HoveredButton, c.button);
         EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crHandPoint);
@@ -328,6 +341,76 @@ TEST_F(ButtonBarTest, EveryButtonActsOnReleaseAlsoWhileHidden)
         EXPECT_EQ(Sounds->Started, c.sounds);
         EXPECT_FALSE(Form->ButtonPressed);
     }
+}
+
+TEST_F(ButtonBarTest, SunkButtonsNeitherTakeThePointerNorAct)
+{
+    // A stray click on the empty strip beside the menu button: with the
+    // menu closed nothing of buttons 1 to 7 shows, and nothing happens.
+    Form->Game->Board[4].Content = TContent::X;
+    Form->Game->CurrentTurn = TContent::O;
+    Form->Game->Options.Difficulty = 1;
+    ASSERT_EQ(Form->MenuProgress, 100);
+    for (int button = 1; button < 8; ++button) {
+        SCOPED_TRACE(button);
+        MoveOnBar(Centre(button));
+        EXPECT_EQ(Form->HoveredButton, -1);
+        EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crDefault);
+        Sounds->Started.clear();
+        PressOnBar(Centre(button));
+        EXPECT_FALSE(Form->ButtonPressed);
+        ReleaseOnBar(Centre(button));
+        EXPECT_EQ(Sounds->Started, QStringList{QStringLiteral("interact.wav")});
+    }
+    EXPECT_EQ(Form->Game->Board[4].Content, TContent::X) << "no new game";
+    EXPECT_FALSE(Form->Game->Options.PlayWithPC) << "opponent unchanged";
+    EXPECT_EQ(Form->Game->Options.Difficulty, 1);
+    EXPECT_EQ(Form->Game->HighlightedCell, -1);
+    EXPECT_TRUE(Modals->Titles.isEmpty());
+
+    // While the menu opens, a button with a row of pixels in the bar acts.
+    Form->MenuExpanded = true;
+    Form->MenuProgress = 97; // button 1 has three rows in sight, the others none
+    MoveOnBar(Centre(2));
+    EXPECT_EQ(Form->HoveredButton, -1);
+    MoveOnBar(Centre(1));
+    EXPECT_EQ(Form->HoveredButton, 1);
+    EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crHandPoint);
+    PressOnBar(Centre(1));
+    ReleaseOnBar(Centre(1));
+    EXPECT_TRUE(Form->Game->BoardEmpty()) << "a new game";
+}
+
+TEST_F(ButtonBarTest, AButtonSinkingUnderTheRestingPointerLetsItGo)
+{
+    // Open, the pointer resting on the difficulty button; the menu closes
+    // (another way than through the pointer, which is not on the menu
+    // button): once the button is out of sight, a release does nothing.
+    Form->MenuExpanded = true;
+    Form->MenuProgress = 0;
+    MoveOnBar(Centre(7));
+    ASSERT_EQ(Form->HoveredButton, 7);
+    Form->MenuExpanded = false;
+    Form->MenuAnimStep = 5;
+    Form->MenuAnim->SetEnabled(true);
+    Clock->Advance(2 * 16);
+    EXPECT_EQ(Form->HoveredButton, 7) << "still partly in sight at 10";
+    Clock->Advance(16);
+    EXPECT_EQ(Form->MenuProgress, 15);
+    EXPECT_EQ(Form->HoveredButton, -1);
+    EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crDefault);
+    PressOnBar(Centre(7));
+    ReleaseOnBar(Centre(7));
+    EXPECT_EQ(Form->Game->Options.Difficulty, 3) << "unchanged";
+
+    // Opening again, it rises under the pointer and takes it back.
+    Form->MenuExpanded = true;
+    Form->MenuAnimStep = -5;
+    Form->MenuAnim->SetEnabled(true);
+    Clock->Advance(20 * 16);
+    EXPECT_EQ(Form->MenuProgress, 0);
+    EXPECT_EQ(Form->HoveredButton, 7);
+    EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crHandPoint);
 }
 
 TEST_F(ButtonBarTest, OpponentButtonShowsWhoAnswers)
@@ -379,6 +462,8 @@ TEST_F(ButtonBarTest, DifficultyStepsRoundWithItsNotificationAndPicture)
 
 TEST_F(ButtonBarTest, TheBarKeepsThePointerWhileAButtonIsHeld)
 {
+    Form->MenuExpanded = true;
+    Form->MenuProgress = 0;
     Form->Game->Board[8].Content = TContent::O;
     const TRect r0 = Form->ButtonRects[0];
     const TRect r1 = Form->ButtonRects[1];
@@ -420,11 +505,37 @@ TEST_F(ButtonBarTest, TheBarKeepsThePointerWhileAButtonIsHeld)
     ReleaseOnBar(gap);
     EXPECT_EQ(Sounds->Started, QStringList{QStringLiteral("interact.wav")});
 
-    // Leaving straight across the edge with nothing held: the bar hears of
-    // it no more, and the button stays lit until the pointer comes back.
-    MoveOnBar(Centre(3));
-    MoveOnBar(TPoint(Centre(3).X, -40));
-    EXPECT_EQ(Form->HoveredButton, 3);
-    MoveOnBar(gap);
+}
+
+TEST_F(ButtonBarTest, LeavingTheBarClearsTheHover)
+{
+    // A click on a button, then up onto the board: the button's hover look
+    // goes with the pointer, as it does for the menu button and after a
+    // release held outside.
+    Form->MenuExpanded = true;
+    Form->MenuProgress = 0;
+    const TPoint board(Centre(4).X, -40);
+    struct Case {
+        int button;
+        const char *picture; // shown once the pointer has gone
+    };
+    for (Case c : {Case{4, "button_robot.png"}, Case{0, "button_less.png"}}) {
+        SCOPED_TRACE(c.button);
+        ClickButton(c.button);
+        Form->MenuAnim->SetEnabled(false); // the menu button's click: kept open
+        Form->MenuProgress = 0;
+        ASSERT_EQ(Form->HoveredButton, c.button);
+        MoveOnBar(board);
+        EXPECT_EQ(Form->HoveredButton, -1);
+        EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crDefault);
+        EXPECT_EQ(ButtonCentre(c.button), Colour(c.picture)) << "no tint left";
+    }
+
+    // Held on a button and released over the board: gone as well.
+    MoveOnBar(Centre(5));
+    PressOnBar(Centre(5));
+    MoveOnBar(board, Qt::LeftButton);
+    ReleaseOnBar(board);
     EXPECT_EQ(Form->HoveredButton, -1);
+    EXPECT_FALSE(Form->ButtonPressed);
 }

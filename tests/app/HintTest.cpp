@@ -3,9 +3,6 @@
 
 #include "WindowFixture.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
-
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -36,8 +33,6 @@ protected:
         const TPoint c = CellCentre(cell);
         return QColor(Form->DrawBox->grab().toImage().pixel(c.X, c.Y)).rgb();
     }
-    // The timer behind ClearHighlight, to read how much of its period is left.
-    const QTimer &HighlightTimer() const { return *Form->ClearHighlight->findChild<QTimer *>(); }
 };
 
 } // namespace
@@ -131,28 +126,24 @@ TEST_F(HintTest, SecondHintMovesTheMarkButKeepsThePeriod)
 {
     StartWindow();
     Form->Game->Options.PlayWithPC = false;
-    QElapsedTimer sinceFirst;
-    sinceFirst.start();
     Form->GiveHint(); // a corner on the empty board
     ASSERT_NE(Form->Game->HighlightedCell, -1);
     EXPECT_EQ(Form->ClearHighlight->Interval(), 1500);
 
     // A little later, after a move, the hint for O: the centre.
-    while (sinceFirst.elapsed() < 300)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    Clock->Advance(300);
     Form->Game->Board[0].Content = TContent::X;
     Form->Game->CurrentTurn = TContent::O;
     Form->GiveHint();
     EXPECT_EQ(Form->Game->HighlightedCell, 4);
     EXPECT_TRUE(Near(ShownAtCell(4), Marked(CellColour)));
-    // The first hint's period goes on: a restarted one would have 1500 ms left.
-    EXPECT_LE(HighlightTimer().remainingTime(), 1500 - 300 + 20);
 
-    // A new game does not take the mark away; the timer does, once.
+    // A new game does not take the mark away; the timer does, once, at the
+    // end of the first hint's period: a restarted one would run 300 ms longer.
     Form->Game->NewGame();
+    Clock->Advance(1199);
     EXPECT_EQ(Form->Game->HighlightedCell, 4);
-    while (Form->Game->HighlightedCell != -1 && sinceFirst.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    Clock->Advance(1);
     EXPECT_EQ(Form->Game->HighlightedCell, -1);
     EXPECT_FALSE(Form->ClearHighlight->Enabled());
     EXPECT_EQ(ShownAtCell(4), CellColour);

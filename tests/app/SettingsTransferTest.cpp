@@ -25,7 +25,7 @@ const std::string FirstRunFile = "[Application]\r\n"
 class SettingsTest : public testing::Test {
 protected:
     TTempFolder Root;
-    TScopedEnv DataHome{"XDG_DATA_HOME", Root.Path().string()};
+    TScopedEnv DataHome{DataRootVariable, Root.Path().string()};
     std::filesystem::path File = Root.Path() / "FerrowSoftware" / "Trisk" / "settings.ini";
     TSettings Settings;
     int Toggles = 0;

@@ -13,6 +13,7 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -226,6 +227,42 @@ TEST_F(TitleBarTest, FullScreenRoundTripRestoresTheWindowExactly)
     EXPECT_TRUE(Form->MenuBar->isVisible());
     EXPECT_TRUE(Form->Frame->Grip(Qt::RightEdge)->isVisible());
     EXPECT_TRUE(Form->FixUI->Enabled());
+}
+
+TEST_F(TitleBarTest, F11SwitchesFullScreenAndEscapeLeavesIt)
+{
+    StartWindow();
+    const QRect windowed = Form->geometry();
+    const auto key = [&](int code, const QString &text = QString(), bool repeat = false) {
+        QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier, text, repeat);
+        QApplication::sendEvent(Form.get(), &event);
+    };
+    struct Step {
+        const char *what;
+        int code;
+        bool repeat;
+        bool fullscreen; // after the key
+    };
+    const Step steps[] = {
+        {"Escape while windowed", Qt::Key_Escape, false, false},
+        {"F11", Qt::Key_F11, false, true},
+        {"F11 held down", Qt::Key_F11, true, true},
+        {"Escape", Qt::Key_Escape, false, false},
+        {"F11 again", Qt::Key_F11, false, true},
+        {"F11 back", Qt::Key_F11, false, false},
+    };
+    for (const Step &step : steps) {
+        key(step.code, step.code == Qt::Key_Escape ? QStringLiteral("\x1b") : QString(), step.repeat);
+        EXPECT_EQ(Form->Fullscreen, step.fullscreen) << step.what;
+        EXPECT_EQ(Form->geometry(), step.fullscreen ? ScreenRect() : windowed) << step.what;
+    }
+
+    // The game's letters are as they were, also in full screen.
+    key(Qt::Key_F11);
+    Form->Game->Board[4].Content = TContent::X;
+    key(Qt::Key_N, QStringLiteral("n"));
+    EXPECT_TRUE(Form->Game->BoardEmpty());
+    EXPECT_TRUE(Form->Fullscreen);
 }
 
 TEST_F(TitleBarTest, InFullScreenTheStripShowsOnlyAtTheTopEdgeOverTheBackground)

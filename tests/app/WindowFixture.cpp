@@ -125,11 +125,13 @@ void WindowTest::SetUp()
     OldCurrentDir = QDir::currentPath();
     QDir::setCurrent(Scratch.path());
     Modals = std::make_unique<TModalAnswerer>([](const QString &) { return 1; });
+    Clock = std::make_unique<TTimerTestClock>();
 }
 
 void WindowTest::TearDown()
 {
     Form.reset();
+    Clock.reset();
     Modals.reset();
     QDir::setCurrent(OldCurrentDir);
 }

@@ -2,8 +2,9 @@
 // A real main window on the offscreen platform, started in a scratch current
 // directory that holds a complete textures folder ".\Assets" of small
 // generated pictures and sounds. Sounds are recorded instead of played, the
-// computer answers without its thinking pause, and modal dialogs are answered
-// by a timer that also records what they said.
+// computer answers without its thinking pause, the window's timers run on a
+// test clock, and modal dialogs are answered by a timer that also records
+// what they said.
 
 #include "app/TriskUI.h"
 #include "platform/Sound.h"
@@ -74,6 +75,8 @@ protected:
 
     QTemporaryDir Scratch;
     QString OldCurrentDir;
+    // The window's timers run on this clock: a test moves time on by hand.
+    std::unique_ptr<TTimerTestClock> Clock;
     std::unique_ptr<TVelkaForm> Form;
     std::shared_ptr<TSoundLog> Sounds = std::make_shared<TSoundLog>();
     std::unique_ptr<TModalAnswerer> Modals;

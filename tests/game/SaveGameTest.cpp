@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <random>
@@ -83,7 +85,7 @@ TEST(SavedGameFormat, ParsesAllTenLinesOrNothing)
 class GameFileTest : public testing::Test {
 protected:
     TTempFolder Root;
-    TScopedEnv DataHome{"XDG_DATA_HOME", Root.Path().string()};
+    TScopedEnv DataHome{DataRootVariable, Root.Path().string()};
     std::filesystem::path File = Root.Path() / "FerrowSoftware" / "Trisk" / "game.dat";
 };
 
@@ -148,6 +150,11 @@ TEST_F(GameFileTest, AnUnreadableFileRaises)
     EXPECT_THROW(LoadGameFromDataFolder(game), EFileError);
     EXPECT_EQ(game, MidGame);
 }
+
+#ifndef _WIN32
+// Faults arranged in child processes (fork, rights, limits) exist on POSIX
+// systems only; on Windows a save into a folder in the file's place stands
+// for them (GameSaveKeysTest).
 
 // How a save can fail, arranged inside a child process so that dropping
 // rights or limits does not reach the test itself.
@@ -247,11 +254,13 @@ TEST_F(GameFileTest, AKilledSaveNeverLeavesAPartialFile)
     EXPECT_EQ(LoadGameFile(folder).Status, TLoadStatus::lsLoaded);
 }
 
+#endif
+
 // The game's own keys, with the window stood in for by a recorder.
 class GameSaveKeysTest : public GameFixture {
 protected:
     TTempFolder Root;
-    TScopedEnv DataHome{"XDG_DATA_HOME", Root.Path().string()};
+    TScopedEnv DataHome{DataRootVariable, Root.Path().string()};
     std::filesystem::path File = Root.Path() / "FerrowSoftware" / "Trisk" / "game.dat";
 };
 

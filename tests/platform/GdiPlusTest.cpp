@@ -136,7 +136,7 @@ TEST(GdiPlusTest, BitmapSharesTheCallersMemory)
     EnsureQtApp();
     TBitmap source = Layer(1, 2);
     TGPBitmap image(1, 2, source.BytesPerScanLine(), PixelFormat32bppPARGB, source.ScanLine(0));
-    EXPECT_EQ(image.GetLastStatus(), Status::Ok);
+    EXPECT_EQ(image.GetLastStatus(), TGPStatus::Ok);
     source.Image().setPixel(0, 0, qRgba(0, 0, 255, 255)); // written after wrapping
     TBitmap target(1, 2);
     {
@@ -157,7 +157,7 @@ TEST(GdiPlusTest, BitmapSharesTheCallersMemory)
     EXPECT_EQ(target.Image().pixel(0, 1), qRgb(0, 255, 0));
 
     TGPBitmap bad(1, 1, 4, 12345, source.ScanLine(0));
-    EXPECT_EQ(bad.GetLastStatus(), Status::InvalidParameter);
+    EXPECT_EQ(bad.GetLastStatus(), TGPStatus::InvalidParameter);
 }
 
 TEST(GdiPlusTest, InterpolationModeChoosesSampling)

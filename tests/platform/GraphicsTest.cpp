@@ -1,3 +1,8 @@
+#ifdef _WIN32
+// The system's header first: its colour macros must give way to ours.
+#include <windows.h>
+#endif
+
 #include "platform/Graphics.h"
 
 #include <gtest/gtest.h>

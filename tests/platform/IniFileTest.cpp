@@ -24,7 +24,18 @@ TEST(IniText, LooksUpLikeThePrivateProfileFunctions)
         {"empty value is present", "[Options]\nTextures Folder=\n", "Options", "Textures Folder", ""},
         {"value keeps inner blanks and =", "[A]\nk= a = b \n", "A", "k", "a = b"},
         {"comment is no key", "[Options]\n;Difficulty=1\n", "Options", "Difficulty", std::nullopt},
-        {"line without = is no key", "[Options]\nDifficulty\n", "Options", "Difficulty", std::nullopt},
+        {"name without = reads as absent", "[Options]\nDifficulty\n", "Options", "Difficulty", std::nullopt},
+        {"name without = hides a later line", "[A]\nk\nk=2\n", "A", "k", std::nullopt},
+        {"name without = in another section", "[A]\nk\n[B]\nk=1\n", "B", "k", "1"},
+        {"double quotes removed", "[A]\nk=\"hello\"\n", "A", "k", "hello"},
+        {"single quotes removed, inner blanks kept", "[A]\nk = ' a b ' \n", "A", "k", " a b "},
+        {"hand-quoted folder", "[Options]\nTextures Folder=\"C:\\My Pictures\\Set\"\n", "Options",
+         "Textures Folder", "C:\\My Pictures\\Set"},
+        {"one pair only", "[A]\nk=\"\"x\"\"\n", "A", "k", "\"x\""},
+        {"empty quotes", "[A]\nk=''\n", "A", "k", ""},
+        {"lone quote kept", "[A]\nk=\"\n", "A", "k", "\""},
+        {"unmatched quotes kept", "[A]\nk=\"abc'\n", "A", "k", "\"abc'"},
+        {"quotes inside kept", "[A]\nk=a\"b\"\n", "A", "k", "a\"b\""},
         {"first key wins", "[A]\nk=1\nk=2\n", "A", "k", "1"},
         {"first section wins", "[A]\nx=0\n[B]\n[a]\nk=2\n", "A", "k", std::nullopt},
         {"key of another section", "[A]\n[B]\nk=1\n", "A", "k", std::nullopt},
@@ -53,6 +64,8 @@ TEST(IniText, UpdatesInPlaceAndKeepsEveryOtherLine)
          "; mine\n[Options]\nDifficulty=1\nnoise line\nEnable hints=1\n", "Options", "difficulty", "7",
          "; mine\n[Options]\nDifficulty=7\nnoise line\nEnable hints=1\n"},
         {"first of two keys changes", "[A]\nk=1\nk=2\n", "A", "k", "9", "[A]\nk=9\nk=2\n"},
+        {"name without = filled in place", "[A]\n  k \nk=2\n", "A", "K", "9", "[A]\nk=9\nk=2\n"},
+        {"quoted value replaced", "[A]\nk=\"1\"\n", "A", "k", "2", "[A]\nk=2\n"},
         {"new key at the end of its section, before the blank line",
          "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "a", "z", "3", "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
         {"new key after a last line without break", "[A]\nx=1", "A", "z", "3", "[A]\nx=1\r\nz=3\r\n"},
@@ -108,6 +121,7 @@ TEST_F(IniFileTest, IntegersAndBooleansReadAsEncoded)
 {
     const TNumberCase cases[] = {
         {"7", 7, true},  {"0", 0, false},   {"-1", -1, true},   {"2", 2, true},     {"0x10", 16, true},
+        {"\"7\"", 7, true}, {"'0'", 0, false},
         {"yes", 42, true}, {"", 42, true},  {"1.5", 42, true},  {"3 apples", 42, true},
     };
     for (const auto &c : cases) {

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#endif
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -78,6 +83,52 @@ TEST(TextFile, ReadingIsBoundedAndFailuresRaise)
     EXPECT_THROW(ReadFileBytes(folder.Path().string(), 100), EFileError); // a folder is no file
 }
 
+#ifndef _WIN32
+// What stands in a file's place and could hold a reader forever: the read
+// returns or raises at once, and an endless device stops at the bound.
+TEST(TextFile, ReadingNeverWaits)
+{
+    struct TCase {
+        const char *Name;
+        std::function<void(const std::filesystem::path &)> Arrange;
+        std::optional<std::string> Bytes; // nothing: EFileError expected
+        bool TooLarge = false;
+    };
+    const TTempFolder folder;
+    int writer = -1;
+    const TCase cases[] = {
+        {"FIFO without a writer reads as empty",
+         [](const std::filesystem::path &p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, ""},
+        {"FIFO whose writer has nothing ready",
+         [&writer](const std::filesystem::path &p) {
+             ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+             const int reader = ::open(p.c_str(), O_RDONLY | O_NONBLOCK); // lets the writer open at once
+             writer = ::open(p.c_str(), O_WRONLY | O_NONBLOCK);
+             ::close(reader);
+             ASSERT_GE(writer, 0);
+         },
+         std::nullopt},
+        {"link to an endless device",
+         [](const std::filesystem::path &p) { std::filesystem::create_symlink("/dev/zero", p); }, std::nullopt, true},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto file = folder.Path() / ("file" + std::to_string(n++));
+        c.Arrange(file);
+        if (c.TooLarge)
+            EXPECT_THROW(ReadFileBytes(file.string(), 1000), EFileTooLarge);
+        else if (c.Bytes)
+            EXPECT_EQ(ReadFileBytes(file.string(), 1000), *c.Bytes);
+        else
+            EXPECT_THROW(ReadFileBytes(file.string(), 1000), EFileError);
+        if (writer >= 0)
+            ::close(writer);
+        writer = -1;
+    }
+}
+#endif
+
 TEST(TextFile, AtomicWriteReplacesTheFileAndLeavesNothingElse)
 {
     const TTempFolder folder;
@@ -85,12 +136,16 @@ TEST(TextFile, AtomicWriteReplacesTheFileAndLeavesNothingElse)
     WriteFileAtomic(file.string(), "first");
     EXPECT_EQ(ReadAll(file), "first");
 
+#ifndef _WIN32
     ::chmod(file.c_str(), 0640);
+#endif
     WriteFileAtomic(file.string(), "second\r\n");
     EXPECT_EQ(ReadAll(file), "second\r\n");
+#ifndef _WIN32
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u) << "a replaced file keeps its permissions";
+#endif
 
     int entries = 0;
     for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator(folder.Path()))
@@ -98,6 +153,7 @@ TEST(TextFile, AtomicWriteReplacesTheFileAndLeavesNothingElse)
     EXPECT_EQ(entries, 1) << "no temporary file stays behind";
 }
 
+#ifndef _WIN32
 TEST(TextFile, AtomicWriteThroughALinkReplacesTheLinkedFile)
 {
     const TTempFolder folder;
@@ -109,6 +165,7 @@ TEST(TextFile, AtomicWriteThroughALinkReplacesTheLinkedFile)
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(ReadAll(target), "new");
 }
+#endif
 
 TEST(TextFile, AtomicWriteIntoAMissingFolderRaises)
 {

@@ -4,19 +4,26 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 
-#include <cstdlib>
-
 class TTempFolder {
 public:
+    // A new folder of a random name: creating it fails when the name is
+    // taken, so no two tests (or processes) ever share one.
     TTempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "trisk-test-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        FPath = pattern;
+        std::random_device seed;
+        std::mt19937_64 random(seed());
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const auto path = std::filesystem::temp_directory_path() / ("trisk-test-" + std::to_string(random() % 1000000000));
+            if (std::filesystem::create_directory(path)) {
+                FPath = path;
+                return;
+            }
+        }
+        throw std::runtime_error("Cannot create a temporary folder");
     }
     ~TTempFolder()
     {

@@ -1,0 +1,286 @@
+#include "platform/Forms.h"
+
+#include "platform/Picture.h"
+#include "platform/QtColor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+std::optional<bool> &ActiveOverride()
+{
+    static std::optional<bool> value;
+    return value;
+}
+
+// The dialog key a key press stands for, or 0.
+int DialogCharCode(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return vkReturn;
+    case Qt::Key_Escape:
+        return vkEscape;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+TForm::TForm(QWidget *AOwner) : QWidget(AOwner, Qt::Window | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
+    SetColor(FColor);
+    // Key presses of the form's controls pass here first (dialog keys).
+    qApp->installEventFilter(this);
+}
+
+TForm::~TForm()
+{
+    // A form destroyed while shown modally ends its loop; ShowModal sees
+    // the form gone and returns mrCancel.
+    if (FModalLoop)
+        FModalLoop->exit(mrCancel);
+}
+
+void TForm::SetColor(TColor Value)
+{
+    FColor = Value;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToQColor(Value));
+    setPalette(palette);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle Value)
+{
+    if (FBorderStyle == Value)
+        return;
+    FBorderStyle = Value;
+    const bool shown = isVisible();
+    setWindowFlag(Qt::FramelessWindowHint, Value == TFormBorderStyle::bsNone);
+    if (shown)
+        show(); // changing the window flags hides a window
+}
+
+QWidget *TForm::MainForm() const
+{
+    QWidget *top = nullptr;
+    for (QWidget *owner = parentWidget(); owner; owner = owner->parentWidget())
+        top = owner->window();
+    return top;
+}
+
+TModalResult TForm::ShowModal()
+{
+    if (isVisible() || FModalLoop)
+        throw EInvalidOperation("Cannot make a visible window modal");
+    QEventLoop loop;
+    QPointer<TForm> alive(this);
+    FModalResult = mrNone;
+    FModalLoop = &loop;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    SelectFirst();
+    // A result written while the form was being shown was queued for a
+    // check like any other; the loop below runs that check first.
+    loop.exec(QEventLoop::DialogExec);
+    if (!alive)
+        return mrCancel;
+    FModalLoop = nullptr;
+    FCheckQueued = false;
+    hide();
+    setWindowModality(Qt::NonModal);
+    // The application quitting ends every loop without a result.
+    if (FModalResult == mrNone)
+        FModalResult = mrCancel;
+    return FModalResult;
+}
+
+void TForm::SetModalResult(TModalResult Value)
+{
+    FModalResult = Value;
+    if (Value != mrNone)
+        QueueModalCheck();
+}
+
+void TForm::QueueModalCheck()
+{
+    if (!FModalLoop || FCheckQueued)
+        return;
+    FCheckQueued = true;
+    QMetaObject::invokeMethod(this, [this] { CheckModalResult(); }, Qt::QueuedConnection);
+}
+
+void TForm::CheckModalResult()
+{
+    FCheckQueued = false;
+    if (!FModalLoop || FModalResult == mrNone)
+        return;
+    if (!CloseQuery()) {
+        FModalResult = mrNone;
+        return;
+    }
+    FModalLoop->exit(FModalResult);
+}
+
+void TForm::Close()
+{
+    close();
+}
+
+bool TForm::CloseQuery()
+{
+    bool canClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(*this, canClose);
+    return canClose;
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    if (FModalLoop) {
+        // The modal loop hides the form once CloseQuery has agreed.
+        event->ignore();
+        SetModalResult(mrCancel);
+        return;
+    }
+    if (CloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        PlaceOnScreen();
+    QWidget::setVisible(visible);
+}
+
+void TForm::PlaceOnScreen()
+{
+    QWidget *centre = nullptr;
+    switch (FPosition) {
+    case TPosition::poDesigned:
+        return;
+    case TPosition::poScreenCenter:
+        break;
+    case TPosition::poMainFormCenter:
+        centre = MainForm();
+        break;
+    case TPosition::poOwnerFormCenter:
+        centre = parentWidget() ? parentWidget()->window() : nullptr;
+        break;
+    }
+    QScreen *screen = centre ? centre->screen() : this->screen();
+    const QRect desktop = screen ? screen->availableGeometry() : QRect();
+    const QRect around = centre ? centre->frameGeometry() : desktop;
+    const QSize size = frameGeometry().size();
+    int x = around.left() + (around.width() - size.width()) / 2;
+    int y = around.top() + (around.height() - size.height()) / 2;
+    // Never further up or left than the desktop: the top left stays reachable.
+    if (!desktop.isEmpty()) {
+        x = std::max(x, desktop.left());
+        y = std::max(y, desktop.top());
+    }
+    move(x, y);
+}
+
+void TForm::SelectFirst()
+{
+    QWidget *focus = focusWidget();
+    if (focus && focus != this && isAncestorOf(focus))
+        return;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool TForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto *target = static_cast<QWidget *>(watched);
+        if (target->window() == this && OfferDialogKey(*target, *event))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm::OfferDialogKey(QWidget &Target, QEvent &Event)
+{
+    // A key the target ignored travels on to its parents: it was offered already.
+    if (&Event == FOfferedKey && FOfferedTarget && FOfferedTarget != &Target && Target.isAncestorOf(FOfferedTarget))
+        return false;
+    FOfferedKey = &Event;
+    FOfferedTarget = &Target;
+    const auto &key = static_cast<const QKeyEvent &>(Event);
+    const int code = DialogCharCode(key.key());
+    return code != 0 && DialogKey(code, key.modifiers());
+}
+
+namespace {
+
+// Depth-first in child order; stops at the first control that takes the key.
+bool Broadcast(QObject &parent, TDialogKeyEvent &event)
+{
+    for (QObject *child : parent.children()) {
+        if (!child->isWidgetType() || static_cast<QWidget *>(child)->isWindow())
+            continue;
+        QCoreApplication::sendEvent(child, &event);
+        if (event.Result != 0 || Broadcast(*child, event))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TForm::DialogKey(int CharCode, Qt::KeyboardModifiers Shift)
+{
+    TDialogKeyEvent event(CharCode, Shift);
+    return Broadcast(*this, event);
+}
+
+TForm *GetParentForm(const QWidget &Control)
+{
+    return qobject_cast<TForm *>(Control.window());
+}
+
+bool CanFocus(const QWidget &Control)
+{
+    const QWidget *window = Control.window();
+    if (window == &Control)
+        return false;
+    for (const QWidget *w = &Control; w && w != window; w = w->parentWidget()) {
+        if (w->isHidden() || !w->isEnabled())
+            return false;
+    }
+    return true;
+}
+
+bool ApplicationActive()
+{
+    if (const std::optional<bool> &fixed = ActiveOverride())
+        return *fixed;
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+std::optional<bool> SetApplicationActive(std::optional<bool> Value)
+{
+    return std::exchange(ActiveOverride(), Value);
+}

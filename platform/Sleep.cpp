@@ -1,0 +1,30 @@
+#include "platform/Sleep.h"
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+namespace {
+
+TSleepHandler &Handler()
+{
+    static TSleepHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void BlockingSleep(int Milliseconds)
+{
+    if (const TSleepHandler &handler = Handler()) {
+        handler(Milliseconds);
+        return;
+    }
+    if (Milliseconds > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
+}
+
+TSleepHandler SetSleepHandler(TSleepHandler Handler_)
+{
+    return std::exchange(Handler(), std::move(Handler_));
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The program's deliberate blocking waits (the computer's pause before its
+// mark, a button's press animation) block the calling thread, as the design
+// asks. They all go through BlockingSleep, so that one setting takes them
+// away: tests install a handler that returns at once (and may note what was
+// asked for), and the logic around the waits runs at full speed.
+// Standard library only: the game core may use it too.
+
+#include <functional>
+
+// Blocks the calling thread for Milliseconds (nothing for 0 or less), or
+// hands the wait to the handler installed with SetSleepHandler.
+void BlockingSleep(int Milliseconds);
+
+// Replaces the real wait with Handler; an empty function restores it.
+// Returns the handler that was in place (empty for the real wait).
+using TSleepHandler = std::function<void(int Milliseconds)>;
+TSleepHandler SetSleepHandler(TSleepHandler Handler);
