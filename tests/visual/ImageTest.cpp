@@ -186,7 +186,9 @@ TEST_F(ImageTest, CenterFilledBackgroundFollowsThePictureAtEverySize)
     const QSize sizes[] = {{50, 36} /* design: copied */, {30, 20}, {94, 53} /* full screen */, {20, 50}};
     for (const QSize size : sizes) {
         SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
-        CImage &image = NewImage(size.width(), size.height());
+        // Each size gets a control of its own, gone at the end of its turn.
+        const std::unique_ptr<CImage> owned(&NewImage(size.width(), size.height()));
+        CImage &image = *owned;
         image.SetDrawMode(TDrawMode::dmCenterFill);
         image.SetDrawCache(true);
         LoadPng(image, PictureWidth, PictureHeight, [&](QPainter &p) {
@@ -211,7 +213,6 @@ TEST_F(ImageTest, CenterFilledBackgroundFollowsThePictureAtEverySize)
                 ASSERT_NEAR(qGreen(pixel), green(v), 2) << x << "," << y;
                 ASSERT_EQ(qBlue(pixel), 128) << x << "," << y;
             }
-        delete &image;
     }
 }
 
