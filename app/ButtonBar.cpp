@@ -4,13 +4,15 @@
 
 #include "app/ButtonBar.h"
 
-#include "app/SimpleDialogs.h"
 #include "app/TriskUI.h"
+#include "dialogs/AttributionUI.h"
+#include "dialogs/SettingsUI.h"
 #include "pack/GDI.h"
 #include "platform/Arith.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -224,15 +226,28 @@ void TVelkaForm::MenuAnimTimer()
 }
 
 // The dialogs are made afresh for each opening and gone once they close,
-// whichever way that happens.
+// whichever way that happens. The settings show the options as they stand;
+// a change has taken effect by the time the dialog closes, so with sound
+// just switched off the closing sound stays silent.
 void TVelkaForm::OpenSettings()
 {
-    ShowSettingsStandIn(this);
+    const auto form = std::make_unique<TSettingsForm>(this, *this);
+    SettingsForm = form.get();
+    form->LoadSettings();
+    form->ShowModal();
     PlaySoundEffect(QStringLiteral("close_menu.wav"));
+}
+
+TSettingsVariables TVelkaForm::SettingsVariables()
+{
+    return {EnableSoundEffects, EnableAnimations, Game->Options.EnableHints, Game->Options.ShowCalculations,
+            TexturesFolder};
 }
 
 void TVelkaForm::OpenCredits()
 {
-    ShowCreditsStandIn(this);
+    const auto form = std::make_unique<TAboutForm>(this);
+    AboutForm = form.get();
+    form->ShowModal();
     PlaySoundEffect(QStringLiteral("close_menu.wav"));
 }

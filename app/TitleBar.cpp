@@ -110,6 +110,7 @@ void TVelkaForm::CreateTitleStrip()
     Label1->Font.SetName(QStringLiteral("Segoe UI"));
     Label1->Font.SetHeight(-13);
     Label1->Font.SetColor(clWhite);
+    Label1->SetLayout(TTextLayout::tlCenter);
     Label1->SetCaption(QStringLiteral("Trisk"));
     Label1->OnMouseDown = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         MoveOnDown(*Label1, b, s, x, y);

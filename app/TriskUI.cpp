@@ -1,13 +1,15 @@
 #include "app/TriskUI.h"
 
 #include "app/SettingsTransfer.h"
-#include "app/SimpleDialogs.h"
+#include "dialogs/Error.h"
+#include "dialogs/WinUI.h"
 #include "pack/ColorUtils.h"
 #include "pack/GDI.h"
 #include "pack/Graphics.h"
 #include "pack/SysUtils.h"
 #include "pack/visual/Image.h"
 #include "pack/visual/Panels.h"
+#include "platform/Application.h"
 #include "platform/Arith.h"
 #include "platform/Canvas.h"
 #include "platform/GdiPlus.h"
@@ -22,7 +24,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QThreadPool>
@@ -377,9 +378,14 @@ void TVelkaForm::InvalidateBoard()
     DrawBox->update();
 }
 
+// A fresh dialog for each report, freed however the call ends; the closing
+// sound only once it has closed. It may open over another modal dialog (the
+// settings dialog reports its texture failures so).
 void TVelkaForm::MakeError(const QString &Title, const QString &Text)
 {
-    ShowErrorStandIn(this, Title, Text);
+    const auto form = std::make_unique<TErrorForm>(this);
+    ErrorForm = form.get();
+    form->OpenError(Title, Text);
     PlaySoundEffect(QStringLiteral("close_menu.wav"));
 }
 
@@ -388,9 +394,14 @@ void TVelkaForm::MakeError(const std::string &Title, const std::string &Text)
     MakeError(FromStd(Title), FromStd(Text));
 }
 
+// The answer is the dialog's modal result: 1 "Play again", 8 "Close", and
+// for a dialog closed any other way a result the game takes as "Close".
 int TVelkaForm::ShowEndGameDialog(const std::string &Title)
 {
-    return ShowEndGameStandIn(this, FromStd(Title));
+    const auto form = std::make_unique<TWinForm>(this);
+    WinForm = form.get();
+    form->WinTitle->SetCaption(FromStd(Title));
+    return form->ShowModal();
 }
 
 void TVelkaForm::CloseMainWindow()
@@ -553,11 +564,11 @@ void TVelkaForm::LoadGame()
 }
 
 // What no part of the window expects (a data folder that cannot be made, a
-// file locked by another program) is shown with its own text; the game goes
-// on unchanged.
+// file locked by another program) is shown with its own text in the
+// platform's error report; the game goes on unchanged.
 void TVelkaForm::ShowUnexpectedError(const std::exception &error)
 {
-    QMessageBox::critical(this, QStringLiteral("Trisk"), QString::fromUtf8(error.what()));
+    ShowException(error);
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 // through. Window state that the other parts of the window (and the settings
 // dialog, through VelkaForm) share lives in public fields of the one window.
 
+#include "dialogs/SettingsHost.h"
 #include "platform/Controls.h"
 #include "game/Game.h"
 #include "game/GameServices.h"
@@ -54,7 +55,6 @@ struct TTextureFile {
 };
 extern const std::array<TTextureFile, 18> TextureFiles;
 inline constexpr const char *BackgroundFileName = "\\background.png";
-inline constexpr const char *DefaultTexturesFolder = ".\\Assets";
 
 // Creates the 18 empty pictures, in field order.
 void CreateTextures(TTextureSet &set);
@@ -78,16 +78,20 @@ QString CellAccessibleName(int Cell, TContent Content);
 // window's background shows through: RGB(125, 173, 228).
 inline constexpr TColor BoardKeyColor = RGB(125, 173, 228);
 
-class TVelkaForm : public QWidget, public TGameServices {
+class TVelkaForm : public QWidget, public TGameServices, public TSettingsHost {
 public:
     explicit TVelkaForm(QWidget *parent = nullptr);
     ~TVelkaForm() override;
 
     // --- public methods of the window ---
-    void LoadAssets(const QString &Dir);
+    void LoadAssets(const QString &Dir) override;
     void RedrawAll() override;
     void MakeError(const std::string &Title, const std::string &Text) override;
-    void MakeError(const QString &Title, const QString &Text);
+    void MakeError(const QString &Title, const QString &Text) override;
+    // The options the settings dialog changes: the sound and animation
+    // flags here, the hint and calculation flags of the game core, and the
+    // textures folder.
+    TSettingsVariables SettingsVariables() override;
 
     // --- services the game core calls ---
     void ShowNotification(const std::string &Text) override;

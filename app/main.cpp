@@ -2,13 +2,14 @@
 
 #include "app/TriskUI.h"
 #include "pack/SysUtils.h"
-
-#include <QApplication>
+#include "platform/Application.h"
 
 int main(int argc, char *argv[])
 {
     Ferrow::SetCommandLine(argc, argv);
-    QApplication app(argc, argv);
+    // Its error report shows what no handler caught, and the game goes on.
+    TApplication app(argc, argv);
+    app.SetTitle(QStringLiteral("Trisk"));
     // The launcher entry the desktop matches the window with.
     QGuiApplication::setDesktopFileName(QStringLiteral(TRISK_APP_ID));
 

@@ -60,7 +60,7 @@ TLoadResult LoadGameFile(const std::string &folder)
     std::error_code error;
     const bool exists = std::filesystem::exists(FsPath(path), error);
     if (error)
-        throw EFileError("Cannot access file \"" + path + "\". " + error.message());
+        throw EFileError("Cannot access file \"" + NativePath(path) + "\". " + error.message());
     if (!exists)
         return {TLoadStatus::lsInvalidSize, {}};
     try {

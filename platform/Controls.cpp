@@ -201,7 +201,7 @@ void TTimerTestClock::Advance(int ms)
 TLabel::TLabel(QWidget *parent) : QWidget(parent)
 {
     Font.OnChange = [this] {
-        FitWidth();
+        FitSize();
         update();
     };
     setFocusPolicy(Qt::NoFocus);
@@ -213,16 +213,64 @@ void TLabel::SetCaption(const QString &Value)
     if (FCaption == Value)
         return;
     FCaption = Value;
-    FitWidth();
+    FitSize();
     update();
 }
 
-void TLabel::FitWidth()
+void TLabel::SetAutoSize(bool Value)
 {
-    if (!AutoSize)
+    FAutoSize = Value;
+    FitSize();
+}
+
+void TLabel::SetWordWrap(bool Value)
+{
+    FWordWrap = Value;
+    FitSize();
+    update();
+}
+
+void TLabel::SetAlignment(TAlignment Value)
+{
+    FAlignment = Value;
+    update();
+}
+
+void TLabel::SetLayout(TTextLayout Value)
+{
+    FLayout = Value;
+    update();
+}
+
+int TLabel::TextFlags() const
+{
+    int flags = FWordWrap ? Qt::TextWordWrap : 0;
+    switch (FAlignment) {
+    case TAlignment::taLeftJustify: flags |= Qt::AlignLeft; break;
+    case TAlignment::taRightJustify: flags |= Qt::AlignRight; break;
+    case TAlignment::taCenter: flags |= Qt::AlignHCenter; break;
+    }
+    switch (FLayout) {
+    case TTextLayout::tlTop: flags |= Qt::AlignTop; break;
+    case TTextLayout::tlCenter: flags |= Qt::AlignVCenter; break;
+    case TTextLayout::tlBottom: flags |= Qt::AlignBottom; break;
+    }
+    return flags;
+}
+
+void TLabel::FitSize()
+{
+    if (!FAutoSize)
         return;
     const TResolvedFont resolved = ResolveFont(Font, FCaption);
-    resize(QFontMetrics(resolved.Font).horizontalAdvance(resolved.Text), height());
+    const QFontMetrics metrics(resolved.Font);
+    // An empty caption is measured as a space: the label keeps a line's height.
+    const QString text = resolved.Text.isEmpty() ? QStringLiteral(" ") : resolved.Text;
+    const int measure = Qt::AlignLeft | Qt::AlignTop | (FWordWrap ? Qt::TextWordWrap : 0);
+    if (FWordWrap)
+        resize(width(), metrics.boundingRect(QRect(0, 0, std::max(width(), 1), 0), measure, text).height());
+    else
+        resize(metrics.boundingRect(QRect(0, 0, 0, 0), measure, text).size());
 }
 
 void TLabel::paintEvent(QPaintEvent *)
@@ -233,7 +281,7 @@ void TLabel::paintEvent(QPaintEvent *)
     const TResolvedFont resolved = ResolveFont(Font, FCaption);
     painter.setFont(resolved.Font);
     painter.setPen(ToQColor(Font.Color()));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, resolved.Text);
+    painter.drawText(rect(), TextFlags(), resolved.Text);
 }
 
 void TLabel::mousePressEvent(QMouseEvent *event)

@@ -184,18 +184,37 @@ private:
     qint64 FNowMs = 0;
 };
 
-// A one-line caption drawn in its own font over whatever lies beneath it.
-// It takes no focus and leaves the pointer's presses to its owner.
+// Where a label's text stands in a label taller than the text.
+enum class TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
+
+// A caption drawn in its own font over whatever lies beneath it, clipped at
+// the label's edges. It takes no focus and leaves the pointer's presses to
+// its owner.
+//
+// With AutoSize the label takes the size of its text whenever the caption or
+// the font change: as wide as its widest line and as high as its lines; a
+// label that wraps keeps its width and takes the height of its wrapped
+// lines. Without it the label keeps the size it was given, and text that
+// does not fit is cut off at its edges. A line break in the caption always
+// starts a new line; WordWrap also breaks lines at spaces to fit the width
+// (a single word wider than the label is cut off, not broken).
 class TLabel : public QWidget {
 public:
     explicit TLabel(QWidget *parent = nullptr);
 
     QString Caption() const { return FCaption; }
     void SetCaption(const QString &Value);
-    // Changing the font repaints and, with AutoSize, refits the width.
+    // Changing the font repaints and, with AutoSize, refits the size.
     TFont Font;
-    // The label is as wide as its caption.
-    bool AutoSize = true;
+
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool Value);
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value);
+    TTextLayout Layout() const { return FLayout; }
+    void SetLayout(TTextLayout Value);
 
     TMouseEvents<>::TMouseEvent OnMouseDown;
 
@@ -204,8 +223,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    void FitWidth();
+    void FitSize();
+    int TextFlags() const;
     QString FCaption;
+    bool FAutoSize = true;
+    bool FWordWrap = false;
+    TAlignment FAlignment = TAlignment::taLeftJustify;
+    TTextLayout FLayout = TTextLayout::tlTop;
 };
 
 // A picture drawn into the control's whole area (the picture's alpha blends

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include <algorithm>
@@ -105,6 +107,7 @@ TModalResult TForm::ShowModal()
     // The application quitting ends every loop without a result.
     if (FModalResult == mrNone)
         FModalResult = mrCancel;
+    PostPointerMove();
     return FModalResult;
 }
 
@@ -178,7 +181,11 @@ void TForm::PlaceOnScreen()
     case TPosition::poScreenCenter:
         break;
     case TPosition::poMainFormCenter:
+        // A main form not shown yet (messages of its start-up) has no
+        // place to centre over: the screen stands in for it.
         centre = MainForm();
+        if (centre && !centre->isVisible())
+            centre = nullptr;
         break;
     case TPosition::poOwnerFormCenter:
         centre = parentWidget() ? parentWidget()->window() : nullptr;
@@ -254,6 +261,26 @@ bool TForm::DialogKey(int CharCode, Qt::KeyboardModifiers Shift)
 {
     TDialogKeyEvent event(CharCode, Shift);
     return Broadcast(*this, event);
+}
+
+void PostPointerMove()
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            const QPoint global = QCursor::pos();
+            QWidget *target = QApplication::widgetAt(global);
+            if (target == nullptr)
+                return;
+            // A window still blocked by a modal one takes no pointer input.
+            const QWidget *modal = QApplication::activeModalWidget();
+            if (modal && target->window() != modal)
+                return;
+            QMouseEvent move(QEvent::MouseMove, QPointF(target->mapFromGlobal(global)), QPointF(global),
+                             Qt::NoButton, QApplication::mouseButtons(), QApplication::keyboardModifiers());
+            QApplication::sendEvent(target, &move);
+        },
+        Qt::QueuedConnection);
 }
 
 TForm *GetParentForm(const QWidget &Control)

@@ -58,6 +58,7 @@ enum class TPosition {
     poDesigned,        // where its geometry says
     poScreenCenter,    // centred on the screen
     poMainFormCenter,  // centred over the main form: the window at the root of its owner chain
+                       // (on the screen while that is not shown yet)
     poOwnerFormCenter, // centred over its owner's window
 };
 
@@ -102,7 +103,8 @@ public:
     // Shows the form modally and returns its modal result once it is
     // non-zero: what a control or the code wrote, or mrCancel when the form
     // was closed another way (a close request, the application quitting).
-    // The form is hidden again on return, not destroyed. Raises
+    // The form is hidden again on return, not destroyed, and the widget
+    // under the pointer is sent a pointer move (PostPointerMove). Raises
     // EInvalidOperation when the form is already shown.
     TModalResult ShowModal();
     bool Modal() const { return FModalLoop != nullptr; }
@@ -175,6 +177,15 @@ private:
     const QEvent *FOfferedKey = nullptr;
     QPointer<QWidget> FOfferedTarget;
 };
+
+// Posts a pointer move at the pointer's place to the widget under it, as the
+// desktop the program was designed for does for a window that a closing
+// window uncovers: controls that follow the pointer only through its moves
+// (the board's hovered cell) learn where it rests, and the first click
+// after a dialog acts on what lies under the pointer. Sent once the current
+// event is done, to what lies under the pointer then, unless another modal
+// window still blocks it. ShowModal does this as a form closes.
+void PostPointerMove();
 
 // The form that holds a control: its top-level window when that is a TForm,
 // otherwise null.

@@ -213,7 +213,7 @@ TIniText TIniFile::Load() const
     std::error_code error;
     const bool exists = std::filesystem::exists(FsPath(FFileName), error);
     if (error)
-        throw EIniFileException("Cannot access INI file \"" + FFileName + "\". " + error.message());
+        throw EIniFileException("Cannot access INI file \"" + NativePath(FFileName) + "\". " + error.message());
     if (!exists)
         return TIniText();
     try {

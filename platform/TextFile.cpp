@@ -183,7 +183,7 @@ void AppendWithinBound(std::string &bytes, const char *chunk, std::size_t count,
 {
     bytes.append(chunk, count);
     if (bytes.size() > maxBytes)
-        throw EFileTooLarge("The file \"" + path + "\" is larger than " + std::to_string(maxBytes) + " bytes.");
+        throw EFileTooLarge("The file \"" + NativePath(path) + "\" is larger than " + std::to_string(maxBytes) + " bytes.");
 }
 
 // How much the next read asks for: never more than one byte past the bound.
@@ -201,7 +201,7 @@ std::string ReadFileBytes(const std::string &path, std::size_t maxBytes)
 {
     std::ifstream in(FsPath(path), std::ios::binary);
     if (!in)
-        throw EFileError("Cannot open file \"" + path + "\". " + SystemMessage(errno));
+        throw EFileError("Cannot open file \"" + NativePath(path) + "\". " + SystemMessage(errno));
     std::string bytes;
     char chunk[16384];
     while (in) {
@@ -209,7 +209,7 @@ std::string ReadFileBytes(const std::string &path, std::size_t maxBytes)
         AppendWithinBound(bytes, chunk, static_cast<std::size_t>(in.gcount()), path, maxBytes);
     }
     if (in.bad() || !in.eof())
-        throw EFileError("Cannot read file \"" + path + "\".");
+        throw EFileError("Cannot read file \"" + NativePath(path) + "\".");
     return bytes;
 }
 
@@ -223,7 +223,7 @@ std::string ReadFileBytes(const std::string &path, std::size_t maxBytes)
     // cannot be read; regular files read as always.
     const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        throw EFileError("Cannot open file \"" + path + "\". " + SystemMessage(errno));
+        throw EFileError("Cannot open file \"" + NativePath(path) + "\". " + SystemMessage(errno));
     struct TClose {
         int Fd;
         ~TClose() { ::close(Fd); }
@@ -238,7 +238,7 @@ std::string ReadFileBytes(const std::string &path, std::size_t maxBytes)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw EFileError("Cannot read file \"" + path + "\". " + SystemMessage(errno));
+            throw EFileError("Cannot read file \"" + NativePath(path) + "\". " + SystemMessage(errno));
         }
         AppendWithinBound(bytes, chunk, static_cast<std::size_t>(n), path, maxBytes);
     }
@@ -277,7 +277,7 @@ void WriteFileAtomic(const std::string &path, std::string_view content)
     const std::wstring temp = FsPath(TemporaryName(NativePath(path))).wstring();
     const auto fail = [&](DWORD error, bool removeTemp) {
         if (removeTemp) ::DeleteFileW(temp.c_str());
-        throw EFileError("Cannot write file \"" + path + "\". " + SystemMessage(static_cast<int>(error)));
+        throw EFileError("Cannot write file \"" + NativePath(path) + "\". " + SystemMessage(static_cast<int>(error)));
     };
 
     const HANDLE file = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -354,7 +354,7 @@ void WriteFileAtomic(const std::string &path, std::string_view content)
     const std::string temp = TemporaryName(native);
     const auto fail = [&](int error, bool removeTemp) {
         if (removeTemp) ::unlink(temp.c_str());
-        throw EFileError("Cannot write file \"" + path + "\". " + SystemMessage(error));
+        throw EFileError("Cannot write file \"" + NativePath(path) + "\". " + SystemMessage(error));
     };
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file text reading and atomic writing, standard library only (the game
 // core and the settings file use them without Qt). Paths are stored paths
-// (see Paths.h); they are made native here. Failures raise EFileError.
+// (see Paths.h); they are made native here. Failures raise EFileError, whose
+// message names the file in the system's own form, as a player may read it.
 
 #include <cstddef>
 #include <stdexcept>

@@ -91,7 +91,9 @@ TEST_F(WindowTest, FinishedGameOffersPlayAgainOrClose)
         bool boardEmptyAfter;
         bool visibleAfter;
     };
-    for (Case c : {Case{1, true, true}, Case{8, false, false}}) {
+    // A dialog closed any other way (here by the close command: it has no
+    // button of result 2) counts as "Close".
+    for (Case c : {Case{1, true, true}, Case{8, false, false}, Case{2, false, false}}) {
         SCOPED_TRACE(c.answer);
         Modals = std::make_unique<TModalAnswerer>([&](const QString &) { return c.answer; });
         StartWindow();

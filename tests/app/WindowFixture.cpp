@@ -1,13 +1,18 @@
 #include "WindowFixture.h"
 
+#include "dialogs/Error.h"
+#include "dialogs/WinUI.h"
+#include "pack/visual/Button.h"
+#include "platform/Application.h"
+
 #include <QApplication>
-#include <qobject.h>
+#include <QPointer>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QWindow>
 #include <QFile>
 #include <QImage>
-#include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -25,7 +30,8 @@ int main(int argc, char **argv)
     // Also when the test list is read without the test environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
+    app.SetTitle(QStringLiteral("Trisk"));
     QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
 }
@@ -102,15 +108,74 @@ TModalAnswerer::TModalAnswerer(std::function<int(const QString &)> choose)
 {
     FTimer->setInterval(0);
     QObject::connect(FTimer.get(), &QTimer::timeout, [this] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (dialog == nullptr)
+        FAnswered.removeAll(nullptr);
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal == nullptr || FAnswered.contains(modal))
             return;
-        Titles << dialog->windowTitle();
-        if (auto *text = dialog->findChild<QLabel *>(QStringLiteral("Text")))
-            Texts << text->text();
-        dialog->done(FChoose(dialog->windowTitle()));
+        FAnswered << modal;
+        // Answered from a timer of its own: a timer's handler is not called
+        // again while it runs, so a dialog the answer opens (an error over
+        // another dialog) would otherwise never be seen.
+        QTimer::singleShot(0, FTimer.get(), [this, answering = QPointer<QWidget>(modal)] {
+            if (answering)
+                Answer(*answering);
+        });
     });
     FTimer->start();
+}
+
+namespace {
+
+// Presses and releases the left button over the button's middle.
+void Press(Ferrow::CButton &button)
+{
+    const QPointF centre = QRectF(button.rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, button.mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&button, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, button.mapToGlobal(centre), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&button, &release);
+}
+
+} // namespace
+
+void TModalAnswerer::Answer(QWidget &modal)
+{
+    // What the dialog shows is taken first, in the order the dialogs opened.
+    if (auto *box = qobject_cast<QMessageBox *>(&modal)) {
+        Titles << box->windowTitle();
+        Reports << box->text();
+        if (BeforeAnswer)
+            BeforeAnswer(modal);
+        box->done(FChoose(box->windowTitle()));
+        return;
+    }
+    if (auto *dialog = qobject_cast<QDialog *>(&modal)) {
+        Titles << dialog->windowTitle();
+        if (BeforeAnswer)
+            BeforeAnswer(modal);
+        dialog->done(FChoose(dialog->windowTitle()));
+        return;
+    }
+    auto *form = qobject_cast<TForm *>(&modal);
+    ASSERT_NE(form, nullptr) << "a modal window of an unknown kind";
+    QString title = form->Caption();
+    if (auto *error = qobject_cast<TErrorForm *>(form))
+        Texts << error->Label3->Caption();
+    if (auto *win = qobject_cast<TWinForm *>(form))
+        title = win->WinTitle->Caption();
+    Titles << title;
+    if (BeforeAnswer)
+        BeforeAnswer(modal);
+    const int result = FChoose(title);
+    for (Ferrow::CButton *button : form->findChildren<Ferrow::CButton *>()) {
+        if (button->ModalResult() == result) {
+            Press(*button);
+            return;
+        }
+    }
+    form->Close();
 }
 
 TModalAnswerer::~TModalAnswerer() = default;

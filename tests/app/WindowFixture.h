@@ -10,6 +10,7 @@
 #include "platform/Sound.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QRgb>
 #include <QString>
 #include <QStringList>
@@ -45,18 +46,33 @@ private:
     std::shared_ptr<TSoundLog> FLog;
 };
 
-// Answers every modal dialog that opens, with the result chosen from its
-// title, and keeps its title and texts.
+// Answers every modal window that opens, with the result chosen from its
+// title, and keeps what it said. The program's own dialogs are answered by
+// pressing their button of that result (a dialog without one is closed, as
+// the system's close command would); other modal windows (the platform's
+// error report, the folder picker) end with the result.
 class TModalAnswerer {
 public:
     explicit TModalAnswerer(std::function<int(const QString &title)> choose);
     ~TModalAnswerer();
+    // What each window was headed with, in order: an error dialog's title,
+    // the end-of-game dialog's heading, any other window's caption.
     QStringList Titles;
+    // The messages of the error dialogs.
     QStringList Texts;
+    // The texts of the platform's error reports.
+    QStringList Reports;
+    // Runs inside each dialog's modal loop before it is answered.
+    std::function<void(QWidget &dialog)> BeforeAnswer;
 
 private:
+    void Answer(QWidget &modal);
+
     std::unique_ptr<QTimer> FTimer;
     std::function<int(const QString &)> FChoose;
+    // Windows answered and not yet gone: one stays up until its loop has
+    // seen the answer, and a dialog opened over it may be answered first.
+    QList<QPointer<QWidget>> FAnswered;
 };
 
 class WindowTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -186,6 +187,12 @@ TEST_F(FormsTest, PositionCentresOverTheMainFormOrTheOwner)
 
     error.SetPosition(TPosition::poMainFormCenter);
     EXPECT_EQ(error.MainForm(), &main);
+    // A main form still being made (not shown yet): the screen's centre.
+    const QRect screen = error.screen()->availableGeometry();
+    error.show();
+    EXPECT_EQ(error.pos(), QPoint(screen.left() + (screen.width() - 200) / 2, screen.top() + (screen.height() - 100) / 2));
+    error.hide();
+    main.show();
     error.show();
     EXPECT_EQ(error.pos(), QPoint(100 + 300, 80 + 250));
     error.hide();

@@ -1,5 +1,6 @@
 #include "QtTestApp.h"
 
+#include "platform/Application.h"
 #include "platform/QtColor.h"
 
 #include <QApplication>
@@ -23,12 +24,12 @@ class QtAppEnvironment : public ::testing::Environment {
 public:
     void Start()
     {
-        if (!app_ && !QCoreApplication::instance()) app_ = std::make_unique<QApplication>(argc, argv);
+        if (!app_ && !QCoreApplication::instance()) app_ = std::make_unique<TApplication>(argc, argv);
     }
     void TearDown() override { app_.reset(); }
 
 private:
-    std::unique_ptr<QApplication> app_;
+    std::unique_ptr<TApplication> app_;
 };
 
 QtAppEnvironment *const environment =

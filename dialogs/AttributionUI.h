@@ -1,0 +1,25 @@
+#pragma once
+// TAboutForm: the credits dialog. The program's emblem and name, who made
+// it, where its sound effects and its background picture come from, and a
+// button that closes it.
+
+#include "dialogs/DialogFrame.h"
+
+class TAboutForm : public TDialogFrame {
+    Q_OBJECT
+
+public:
+    explicit TAboutForm(QWidget *AOwner);
+    ~TAboutForm() override;
+
+    TLabel *WinTitle = nullptr;          // "About Trisk"
+    TLabel *Label2 = nullptr;            // the sound-effects credit
+    TLabel *Label4 = nullptr;            // the developer credit
+    TLabel *Label5 = nullptr;            // "Sources"
+    Ferrow::CImage *CImage1 = nullptr;   // the emblem
+    TLabel *Label1 = nullptr;            // the background credit
+    Ferrow::CButton *CButton1 = nullptr; // "Închide", result 1
+};
+
+// The credits dialog while it exists (null otherwise).
+extern TAboutForm *AboutForm;

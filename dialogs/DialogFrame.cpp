@@ -1,0 +1,278 @@
+#include "dialogs/DialogFrame.h"
+
+#include "platform/Picture.h"
+
+#include <QResizeEvent>
+
+#include <map>
+#include <memory>
+#include <string>
+
+using Ferrow::CButton;
+using Ferrow::CImage;
+
+namespace {
+
+// The embedded pictures are decoded once for the whole run: every dialog
+// takes a copy that shares the decoded pixels, so opening a dialog costs no
+// decoding of the large background.
+const TPicture &EmbeddedPicture(const char *Resource)
+{
+    static std::map<std::string, std::unique_ptr<TPicture>> decoded;
+    std::unique_ptr<TPicture> &picture = decoded[Resource];
+    if (!picture) {
+        auto loaded = std::make_unique<TPicture>();
+        loaded->LoadFromFile(QString::fromLatin1(Resource));
+        picture = std::move(loaded);
+    }
+    return *picture;
+}
+
+// No GIF animation: the pictures are still.
+void StillPicture(CImage &Image)
+{
+    Ferrow::CImageGif still(nullptr);
+    still.SetEnable(false);
+    still.SetAnimationSpeed(100);
+    Image.SetGifSettings(still);
+}
+
+void Place(QWidget &Control, const TRect &Bounds)
+{
+    Control.setGeometry(Bounds.Left, Bounds.Top, Bounds.Width(), Bounds.Height());
+}
+
+} // namespace
+
+TFont DialogFont(int Height, TColor Color)
+{
+    TFont font;
+    font.SetName(QStringLiteral("Segoe UI"));
+    font.SetHeight(Height);
+    font.SetColor(Color);
+    return font;
+}
+
+TFont HeadingFont()
+{
+    return DialogFont(-53);
+}
+
+void ApplyDialogButtonValues(CButton &Button)
+{
+    using namespace Ferrow;
+    constexpr TColor CaptionColor = 14123546;
+
+    Button.setCursor(Qt::PointingHandCursor);
+    Button.SetParentColor(false);
+    Button.SetColor(clBtnFace);
+    Button.SetUseAccentColor(CAccentColor::acNone);
+
+    CButtonGradientSet gradient;
+    gradient.SetEnabled(false);
+    gradient.SetEnter(clFuchsia);
+    gradient.SetLeave(clRed);
+    gradient.SetDown(clMaroon);
+    Button.SetGradientOptions(gradient);
+    Button.SetControlStyle(0);
+
+    TFont font;
+    font.SetName(QStringLiteral("Segoe UI Semibold"));
+    font.SetHeight(-21);
+    font.SetColor(CaptionColor);
+    Button.SetFont(font);
+    Button.SetSubTextFont(DialogFont(-13, CaptionColor));
+    CButtonFontAutoSize autoSize;
+    autoSize.SetEnabled(false);
+    autoSize.SetMax(-1);
+    autoSize.SetMin(-1);
+    Button.SetFontAutoSize(autoSize);
+    Button.SetSubText(QStringLiteral("Hello World!"));
+    Button.SetSubTextEnabled(false);
+
+    Button.SetAutoExtendImage(false);
+    Button.SetRoundTransparent(false);
+    Button.SetRoundAmount(0);
+    Button.SetState(CButtonState::mbsLeave);
+    Button.SetColors(CButtonColors(nullptr, 16724889, 16711808, 16751615, clWhite));
+    Button.SetTextColors(CButtonColors(nullptr, clWhite, clWhite, clBlack, clBlack));
+
+    CButtonPresets preset;
+    preset.SetKind(CButtonPreset::cbprCustom);
+    preset.SetColor(4227327);
+    preset.SetPenColorAuto(true);
+    preset.SetApplyOnce(false);
+    preset.SetIgnoreGlobalSync(false);
+    Button.SetPreset(preset);
+
+    CButtonUnderLine underLine;
+    underLine.SetEnable(false);
+    underLine.SetUnderLineRound(true);
+    underLine.SetUnderLineThicknes(6);
+    Button.SetUnderLine(underLine);
+
+    CButtonPen pen;
+    pen.SetColor(clWhite);
+    pen.SetWidth(2);
+    pen.SetEnableAlternativeColors(false);
+    pen.SetFormSyncedColor(false);
+    pen.SetAltHoverColor(clBlack);
+    pen.SetAltPressColor(clBlack);
+    pen.SetGlobalPresetExcept(false);
+    Button.SetPen(pen);
+
+    CButtonAnimations animations;
+    animations.SetPressAnimation(false);
+    animations.SetPADelay(2);
+    animations.SetPAShrinkAmount(6);
+    animations.SetPAAnimateEngine(CButtonAnimateEngine::cbneAtDraw);
+    animations.SetFadeAnimation(true);
+    animations.SetFASpeed(10);
+    Button.SetAnimations(animations);
+}
+
+void ApplyDialogCheckBoxValues(Ferrow::CCheckBox &Box)
+{
+    using namespace Ferrow;
+    Box.SetTabStop(true);
+    Box.SetColor(clWhite); // no longer the parent's colour
+    Box.SetAllignment(TAlignment::taLeftJustify);
+    Box.Font.Assign(DialogFont(-19));
+
+    Box.Presets().SetKind(CCheckBoxPresets::ccpNone);
+    Box.Presets().SetColor(12940567);
+    Box.Presets().SetPenColorAuto(true);
+    Box.SetTrueTransparency(true);
+    Box.SetAccentColor(CAccentColor::acNone);
+    Box.Animation().SetEnable(true);
+    Box.Animation().SetInterval(1);
+    Box.Animation().SetStep(4);
+    Box.SetAllowGrayed(false);
+
+    Box.Options().SetDrawStyle(CCheckBoxDrawMode::cdmDetalied);
+    Box.Options().SetRoundness(0);
+    Box.Options().SetWidth(3);
+    Box.BoxSize().SetEnableProportional(true);
+    Box.BoxSize().SetHorizontal(25);
+    Box.BoxSize().SetVertical(25);
+
+    CCheckBoxColor &fill = Box.Colors();
+    fill.SetAutomaticFontColor(true);
+    fill.SetLeave(16250866);
+    fill.SetEnter(15658729);
+    fill.SetDown(15066593);
+    fill.SetChecked(12940567);
+    fill.SetCheckIndicator(clWhite);
+    fill.SetTransparentCenter(true);
+    CCheckBoxBorderColor &frame = Box.ColorsBorder();
+    frame.SetLeave(9013638);
+    frame.SetEnter(9013638);
+    frame.SetDown(12434873);
+    frame.SetChecked(12940567);
+    // The sub-objects only store: show them all at once.
+    Box.Invalidate();
+}
+
+TDialogFrame::TDialogFrame(QWidget *AOwner, int ClientWidth, int ClientHeight, const QString &Caption)
+    : TForm(AOwner)
+{
+    SetBorderStyle(TFormBorderStyle::bsNone);
+    SetColor(clMaroon);
+    SetPosition(TPosition::poMainFormCenter);
+    SetCaption(Caption);
+    SetClientSize(ClientWidth, ClientHeight);
+
+    Background = new CImage(this);
+    Background->setObjectName(QStringLiteral("Background"));
+    Background->SetDrawMode(Ferrow::TDrawMode::dmCenterFill);
+    StillPicture(*Background);
+    Background->SetPicture(EmbeddedPicture(DialogBackgroundResource));
+    Place(*Background, Bounds(BackgroundInset, BackgroundInset, ClientWidth - 2 * BackgroundInset,
+                              ClientHeight - 2 * BackgroundInset));
+}
+
+TDialogFrame::~TDialogFrame() = default;
+
+void TDialogFrame::resizeEvent(QResizeEvent *event)
+{
+    // The picture keeps its margin whatever size the form is given.
+    const QSize size = event->size();
+    Place(*Background, Bounds(BackgroundInset, BackgroundInset, size.width() - 2 * BackgroundInset,
+                              size.height() - 2 * BackgroundInset));
+    TForm::resizeEvent(event);
+}
+
+TLabel *TDialogFrame::AddLabel(const QString &Name, const TRect &Bounds, const TFont &Font, const QString &Caption)
+{
+    auto *label = new TLabel(this);
+    label->setObjectName(Name);
+    label->SetAutoSize(false);
+    label->Font = Font;
+    label->SetCaption(Caption);
+    Place(*label, Bounds);
+    return label;
+}
+
+TLabel *TDialogFrame::AddAutoSizeLabel(const QString &Name, int Left, int Top, const TFont &Font,
+                                       const QString &Caption)
+{
+    auto *label = new TLabel(this);
+    label->setObjectName(Name);
+    label->Font = Font;
+    label->SetCaption(Caption);
+    label->move(Left, Top);
+    return label;
+}
+
+TLabel *TDialogFrame::AddHeading(const QString &Name, const TRect &Bounds, const QString &Caption)
+{
+    TLabel *heading = AddLabel(Name, Bounds, HeadingFont(), Caption);
+    heading->SetLayout(TTextLayout::tlCenter);
+    return heading;
+}
+
+TLabel *TDialogFrame::AddSymbol(const QString &Name, const TRect &Bounds, char16_t Glyph, TColor Color,
+                                int FontHeight)
+{
+    TFont font;
+    font.SetName(QStringLiteral("Segoe Fluent Icons"));
+    font.SetHeight(FontHeight);
+    font.SetColor(Color);
+    return AddLabel(Name, Bounds, font, QString(QChar(Glyph)));
+}
+
+CImage *TDialogFrame::AddPicture(const QString &Name, const TRect &Bounds, const char *Resource)
+{
+    auto *image = new CImage(this);
+    image->setObjectName(Name);
+    image->SetDrawMode(Ferrow::TDrawMode::dmCenterFit);
+    StillPicture(*image);
+    image->SetPicture(EmbeddedPicture(Resource));
+    Place(*image, Bounds);
+    return image;
+}
+
+CButton *TDialogFrame::AddButton(const QString &Name, const TRect &Bounds, const QString &Caption,
+                                 Ferrow::CButtonIcon Icon, TModalResult Result)
+{
+    auto *button = new CButton(this);
+    button->setObjectName(Name);
+    ApplyDialogButtonValues(*button);
+    Place(*button, Bounds);
+    button->SetText(Caption);
+    button->SetButtonIcon(Icon);
+    button->SetModalResult(Result);
+    return button;
+}
+
+Ferrow::CCheckBox *TDialogFrame::AddCheckBox(const QString &Name, const TRect &Bounds, const QString &Caption,
+                                             bool Checked)
+{
+    auto *box = new Ferrow::CCheckBox(this);
+    box->setObjectName(Name);
+    ApplyDialogCheckBoxValues(*box);
+    Place(*box, Bounds);
+    box->SetText(Caption);
+    box->SetChecked(Checked);
+    return box;
+}

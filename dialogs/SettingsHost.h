@@ -1,0 +1,37 @@
+#pragma once
+// What the settings dialog needs of the main window. The dialog sits below
+// the window in the layers and never sees it: the window implements this,
+// and the dialog writes the option variables and reloads the textures
+// through it. Changes take effect at once; none of them is written to disk
+// here (the window saves the settings when it closes).
+
+#include <QString>
+
+// The textures folder the program starts with and the settings dialog's
+// reset button goes back to, as it is stored (relative to the current
+// folder).
+inline constexpr char DefaultTexturesFolder[] = ".\\Assets";
+
+// The option variables the dialog reads and writes, where they live.
+struct TSettingsVariables {
+    bool &EnableSoundEffects; // sound effects are played
+    bool &EnableAnimations;   // the button-bar menu folds with an animation
+    bool &EnableHints;        // hints may be asked for
+    bool &ShowCalculations;   // the computer player explains its moves
+    QString &TexturesFolder;  // where the pictures and sounds are read from
+};
+
+class TSettingsHost {
+public:
+    virtual ~TSettingsHost() = default;
+
+    virtual TSettingsVariables SettingsVariables() = 0;
+    // Loads every picture of the textures folder Dir; raises a
+    // std::exception on the first file that cannot be read. It neither
+    // changes TexturesFolder nor repaints.
+    virtual void LoadAssets(const QString &Dir) = 0;
+    // Rebuilds the board picture and repaints the board.
+    virtual void RedrawAll() = 0;
+    // Shows the modal error dialog, then plays the closing sound.
+    virtual void MakeError(const QString &Title, const QString &Text) = 0;
+};

@@ -1,0 +1,132 @@
+#include "dialogs/SettingsUI.h"
+
+#include <exception>
+
+using Ferrow::CButtonIcon;
+using Ferrow::CCheckBox;
+
+TSettingsForm *SettingsForm = nullptr;
+
+namespace {
+
+constexpr char16_t GearGlyph = 0xE713;
+constexpr char16_t FolderGlyph = 0xE197;
+constexpr char16_t ResetGlyph = 0xE149;
+
+const QString TexturesErrorTitle = QStringLiteral("Eroare texturi");
+
+} // namespace
+
+TSettingsForm::TSettingsForm(QWidget *AOwner, TSettingsHost &Host)
+    : TDialogFrame(AOwner, 640, 525, QStringLiteral("Settings")), FHost(Host)
+{
+    setObjectName(QStringLiteral("SettingsForm"));
+    Font = DialogFont(-16);
+
+    // Created in the order of the design, which is also the order the Tab
+    // key visits them: the two upper options, the three buttons, then the
+    // two lower options.
+    WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(136, 40, 409, 80), QStringLiteral("Settings"));
+    Label1 = AddSymbol(QStringLiteral("Label1"), Bounds(40, 40, 80, 80), GearGlyph, clWhite, -80);
+    Option_Sound = AddCheckBox(QStringLiteral("Option_Sound"), Bounds(40, 168, 393, 57),
+                               QStringLiteral("Enable sound"), true);
+    Option_Anim = AddCheckBox(QStringLiteral("Option_Anim"), Bounds(40, 231, 393, 57),
+                              QStringLiteral("Enable animations"), true);
+    CButton1 = AddButton(QStringLiteral("CButton1"), Bounds(439, 451, 177, 49), QStringLiteral("Close"),
+                         CButtonIcon::cicNo, mrOk);
+    CButton2 = AddButton(QStringLiteral("CButton2"), Bounds(40, 451, 233, 49), QStringLiteral("Load textures"),
+                         CButtonIcon::cicSegoeFluent, mrNone);
+    CButton2->SetBSegoeIcon(QString(QChar(FolderGlyph)));
+    CButton3 = AddButton(QStringLiteral("CButton3"), Bounds(279, 451, 58, 49), QString(), CButtonIcon::cicSegoeFluent,
+                         mrNone);
+    CButton3->SetBSegoeIcon(QString(QChar(ResetGlyph)));
+    // A button without a caption still has a name for screen readers.
+    CButton3->setAccessibleName(QStringLiteral("Default textures"));
+    Option_hint = AddCheckBox(QStringLiteral("Option_hint"), Bounds(40, 294, 393, 57),
+                              QStringLiteral("Enable hints"), true);
+    Option_Calc = AddCheckBox(QStringLiteral("Option_Calc"), Bounds(40, 357, 393, 57),
+                              QStringLiteral("Show computer calculations"), false);
+
+    FileOpenDialog1 = new TFileOpenDialog(this);
+    FileOpenDialog1->setObjectName(QStringLiteral("FileOpenDialog1"));
+    FileOpenDialog1->SetPickFolders(true);
+
+    Option_Sound->OnChange = [this](CCheckBox &Sender, TCheckBoxState State) { Option_SoundChange(Sender, State); };
+    Option_Anim->OnChange = [this](CCheckBox &Sender, TCheckBoxState State) { Option_AnimChange(Sender, State); };
+    Option_hint->OnChange = [this](CCheckBox &Sender, TCheckBoxState State) { Option_hintChange(Sender, State); };
+    Option_Calc->OnChange = [this](CCheckBox &Sender, TCheckBoxState State) { Option_CalcChange(Sender, State); };
+    CButton2->OnClick = [this](Ferrow::CButton &) { CButton2Click(); };
+    CButton3->OnClick = [this](Ferrow::CButton &) { CButton3Click(); };
+}
+
+TSettingsForm::~TSettingsForm()
+{
+    if (SettingsForm == this)
+        SettingsForm = nullptr;
+}
+
+void TSettingsForm::LoadSettings()
+{
+    // Checked shows the state without firing OnChange.
+    const TSettingsVariables options = FHost.SettingsVariables();
+    Option_Sound->SetChecked(options.EnableSoundEffects);
+    Option_Anim->SetChecked(options.EnableAnimations);
+    Option_hint->SetChecked(options.EnableHints);
+    Option_Calc->SetChecked(options.ShowCalculations);
+}
+
+void TSettingsForm::Option_SoundChange(CCheckBox &, TCheckBoxState State)
+{
+    FHost.SettingsVariables().EnableSoundEffects = State == TCheckBoxState::cbChecked;
+}
+
+void TSettingsForm::Option_AnimChange(CCheckBox &, TCheckBoxState State)
+{
+    FHost.SettingsVariables().EnableAnimations = State == TCheckBoxState::cbChecked;
+}
+
+void TSettingsForm::Option_hintChange(CCheckBox &, TCheckBoxState State)
+{
+    FHost.SettingsVariables().EnableHints = State == TCheckBoxState::cbChecked;
+}
+
+void TSettingsForm::Option_CalcChange(CCheckBox &, TCheckBoxState State)
+{
+    FHost.SettingsVariables().ShowCalculations = State == TCheckBoxState::cbChecked;
+}
+
+bool TSettingsForm::TryLoadTextures(const QString &Dir)
+{
+    try {
+        FHost.LoadAssets(Dir);
+        FHost.RedrawAll();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+void TSettingsForm::CButton2Click()
+{
+    if (!FileOpenDialog1->Execute())
+        return;
+    QString &folder = FHost.SettingsVariables().TexturesFolder;
+    const QString previous = folder;
+    folder = FileOpenDialog1->FileName();
+    if (TryLoadTextures(folder))
+        return;
+    FHost.MakeError(TexturesErrorTitle,
+                    QStringLiteral("Texturile nu au putut fi încărcate. Este valid folderul de texturi?"));
+    folder = previous;
+    // Should the previous folder fail too, the pictures stay as far as that
+    // load got; there is nothing more to tell the player.
+    TryLoadTextures(folder);
+}
+
+void TSettingsForm::CButton3Click()
+{
+    QString &folder = FHost.SettingsVariables().TexturesFolder;
+    folder = QString::fromLatin1(DefaultTexturesFolder);
+    if (!TryLoadTextures(folder))
+        FHost.MakeError(TexturesErrorTitle, QStringLiteral("Texturile nu au putut fi încărcate"));
+}

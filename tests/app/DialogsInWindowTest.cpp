@@ -1,0 +1,217 @@
+// The dialogs as the running window opens them: the error dialog and its
+// closing sound, a dialog over another, the end-of-game headings, the
+// credits, the pointer after a dialog has gone, and the platform's report of
+// what no handler caught.
+
+#include "WindowFixture.h"
+
+#include "dialogs/AttributionUI.h"
+#include "dialogs/Error.h"
+#include "dialogs/WinUI.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QKeyEvent>
+
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DialogsInWindowTest : public WindowTest {
+public:
+    void Press(const char *key)
+    {
+        QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QApplication::sendEvent(Form.get(), &event);
+    }
+
+    void ClickCell(int cell)
+    {
+        const TPoint p = CellCentre(cell);
+        Click(p.X, p.Y);
+    }
+
+    // Puts the pointer over a cell the way the window system does, without
+    // any move reaching the board now (a modal dialog blocks the window).
+    void RestPointerOver(int cell)
+    {
+        const TPoint p = CellCentre(cell);
+        QCursor::setPos(Form->DrawBox->mapToGlobal(QPoint(p.X, p.Y)));
+        QCoreApplication::processEvents();
+    }
+
+    void OpenCredits() { Form->OpenCredits(); }
+
+    int DialogsAlive() const
+    {
+        return static_cast<int>(Form->findChildren<TDialogFrame *>().size());
+    }
+};
+
+} // namespace
+
+// Each report is a dialog of its own, freed once closed, and each closing is
+// followed by "close_menu.wav" (not before).
+TEST_F(DialogsInWindowTest, TwoErrorsInSequenceEachCloseWithTheSound)
+{
+    StartWindow();
+    std::vector<int> soundsWhenShown;
+    Modals->BeforeAnswer = [&](QWidget &) { soundsWhenShown.push_back(static_cast<int>(Sounds->Started.size())); };
+
+    Form->MakeError(QStringLiteral("First"), QStringLiteral("One thing went wrong."));
+    EXPECT_EQ(DialogsAlive(), 0);
+    EXPECT_EQ(ErrorForm, nullptr);
+    Form->MakeError(QStringLiteral("Second"), QStringLiteral("Another thing went wrong."));
+
+    EXPECT_EQ(Modals->Titles, (QStringList{QStringLiteral("First"), QStringLiteral("Second")}));
+    EXPECT_EQ(Modals->Texts,
+              (QStringList{QStringLiteral("One thing went wrong."), QStringLiteral("Another thing went wrong.")}));
+    EXPECT_EQ(Sounds->Started, (QStringList{QStringLiteral("close_menu.wav"), QStringLiteral("close_menu.wav")}));
+    EXPECT_EQ(soundsWhenShown, (std::vector<int>{0, 1}));
+    EXPECT_EQ(DialogsAlive(), 0);
+}
+
+// An error reported while another dialog is open shows above it; the first
+// dialog goes on once the error is closed.
+TEST_F(DialogsInWindowTest, AnErrorOpensOverAnotherDialog)
+{
+    StartWindow();
+    bool creditsShownBelow = false;
+    Modals->BeforeAnswer = [&](QWidget &dialog) {
+        if (qobject_cast<TAboutForm *>(&dialog))
+            Form->MakeError(QStringLiteral("Eroare texturi"), QStringLiteral("Texturile nu au putut fi încărcate"));
+        else if (qobject_cast<TErrorForm *>(&dialog))
+            creditsShownBelow = AboutForm != nullptr && AboutForm->isVisible() &&
+                                QApplication::activeModalWidget() == &dialog;
+    };
+    Form->OpenCredits();
+    EXPECT_TRUE(creditsShownBelow);
+    EXPECT_EQ(Modals->Titles, (QStringList{QStringLiteral("Credits"), QStringLiteral("Eroare texturi")}));
+    EXPECT_EQ(Sounds->Started, (QStringList{QStringLiteral("close_menu.wav"), QStringLiteral("close_menu.wav")}));
+    EXPECT_EQ(DialogsAlive(), 0);
+}
+
+TEST_F(DialogsInWindowTest, CreditsAreBuiltAfreshForEachOpening)
+{
+    StartWindow();
+    Form->OpenCredits();
+    EXPECT_EQ(AboutForm, nullptr);
+    Form->OpenCredits();
+    EXPECT_EQ(Modals->Titles, (QStringList{QStringLiteral("Credits"), QStringLiteral("Credits")}));
+    EXPECT_EQ(Sounds->Started, (QStringList{QStringLiteral("close_menu.wav"), QStringLiteral("close_menu.wav")}));
+    EXPECT_EQ(DialogsAlive(), 0);
+}
+
+// The end-of-game dialog's heading names the winner; "Play again" gives an
+// empty board with X to move.
+TEST_F(DialogsInWindowTest, EndOfGameHeadingPerWinner)
+{
+    struct TCase {
+        std::vector<int> Moves; // X first, then turn about
+        QString Title;
+    };
+    const TCase cases[] = {
+        {{0, 3, 1, 4, 2}, QStringLiteral("X has won!")},
+        {{0, 3, 1, 4, 8, 5}, QStringLiteral("O has won!")},
+        {{0, 1, 2, 4, 3, 5, 7, 6, 8}, QStringLiteral("It's a Draw!")},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Title.toStdString());
+        Modals = std::make_unique<TModalAnswerer>([](const QString &) { return 1; });
+        bool crown = false;
+        Modals->BeforeAnswer = [&](QWidget &dialog) {
+            if (auto *win = qobject_cast<TWinForm *>(&dialog))
+                crown = win->CImage1->Picture().Width() == 512;
+        };
+        StartWindow();
+        Form->Game->Options.PlayWithPC = false;
+        for (int cell : c.Moves)
+            ClickCell(cell);
+        EXPECT_EQ(Modals->Titles, QStringList{c.Title});
+        EXPECT_TRUE(crown);
+        EXPECT_TRUE(Form->Game->BoardEmpty());
+        EXPECT_EQ(Form->Game->CurrentTurn, TContent::X);
+        EXPECT_EQ(DialogsAlive(), 0);
+        Form.reset();
+    }
+}
+
+// The board learns where the pointer is only from its moves. With the
+// pointer resting over a cell as a dialog closes, the next click there,
+// without any move, places the mark in that cell.
+TEST_F(DialogsInWindowTest, TheFirstClickAfterADialogActsOnTheCellUnderThePointer)
+{
+    struct TCase {
+        const char *Name;
+        std::function<void(DialogsInWindowTest &)> OpenDialog;
+    };
+    const TCase cases[] = {
+        // The winning click was over cell 2; "Play again" is pressed with the pointer over cell 4.
+        {"end of game", [](DialogsInWindowTest &t) { for (int cell : {0, 3, 1, 4, 2}) t.ClickCell(cell); }},
+        // The credits opened from the bar, closed with the pointer over the board.
+        {"credits", [](DialogsInWindowTest &t) { t.OpenCredits(); }},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Modals = std::make_unique<TModalAnswerer>([](const QString &) { return 1; });
+        Modals->BeforeAnswer = [this](QWidget &) { RestPointerOver(4); };
+        StartWindow();
+        Form->Game->Options.PlayWithPC = false;
+        c.OpenDialog(*this);
+        ASSERT_EQ(Modals->Titles.size(), 1);
+        ASSERT_TRUE(Form->Game->BoardEmpty());
+
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Form->Game->HoveredCell, 4);
+        const TPoint p = CellCentre(4);
+        Release(Qt::LeftButton, p.X, p.Y);
+        EXPECT_EQ(Form->Game->Board[4].Content, TContent::X);
+        Form.reset();
+    }
+}
+
+// What no handler catches is shown with its own text, and the window goes on.
+TEST_F(DialogsInWindowTest, AnErrorNoHandlerCatchesIsReportedAndTheGameGoesOn)
+{
+    StartWindow();
+    Form->Game->Options.PlayWithPC = false;
+    Form->DrawBox->OnMouseDown = [](TMouseButton, Qt::KeyboardModifiers, int, int) {
+        throw std::runtime_error("The board could not take the press.");
+    };
+    ClickCell(4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Modals->Reports, QStringList{QStringLiteral("The board could not take the press.")});
+    EXPECT_EQ(Modals->Titles, QStringList{QStringLiteral("Trisk")});
+
+    Form->DrawBox->OnMouseDown = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        Form->DrawBoxMouseDown(b, s, x, y);
+    };
+    // The mark goes in on the release, which the failed press did not stop:
+    // X took the centre, so the next click places O.
+    EXPECT_EQ(Form->Game->Board[4].Content, TContent::X);
+    ClickCell(0);
+    EXPECT_EQ(Form->Game->Board[0].Content, TContent::O);
+    EXPECT_TRUE(Form->isVisible());
+}
+
+// A file the game cannot read is named in the report as the system spells
+// its path.
+TEST_F(DialogsInWindowTest, AnUnreadableSavedGameIsNamedByItsNativePath)
+{
+    const fs::path game = fs::path(Scratch.path().toStdString()) / "data" / "FerrowSoftware" / "Trisk" / "game.dat";
+    fs::create_directories(game);
+    StartWindow();
+    Press("l");
+    ASSERT_EQ(Modals->Reports.size(), 1);
+    const QString native = QDir::toNativeSeparators(QString::fromStdString(game.string()));
+    EXPECT_TRUE(Modals->Reports[0].startsWith(QStringLiteral("Cannot read file \"") + native + QStringLiteral("\".")))
+        << Modals->Reports[0].toStdString();
+#ifndef _WIN32
+    EXPECT_FALSE(Modals->Reports[0].contains(QLatin1Char('\\')));
+#endif
+}

@@ -1,0 +1,436 @@
+// The program's own dialogs: the frame they share, the error dialog's
+// layout of title and message, the end-of-game dialog's answers and the
+// credits, on real pixels of the shown forms.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "dialogs/AttributionUI.h"
+#include "dialogs/Error.h"
+#include "dialogs/WinUI.h"
+#include "platform/Picture.h"
+#include "platform/QtColor.h"
+
+namespace {
+
+using Ferrow::CButton;
+using Ferrow::CImage;
+
+constexpr QRgb Maroon = qRgb(128, 0, 0);
+
+bool IsWhite(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200;
+}
+
+// Whether any pixel of the area is (near) white: the colour of the dialogs'
+// texts. The background picture has almost no green, so none of it counts.
+bool HasWhite(const QImage &image, const QRect &area)
+{
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (IsWhite(image.pixel(x, y)))
+                return true;
+    return false;
+}
+
+// The pixels within Tolerance of Colour in the area.
+int CountNear(const QImage &image, const QRect &area, QRgb colour, int tolerance)
+{
+    int count = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(colour)) <= tolerance && std::abs(qGreen(p) - qGreen(colour)) <= tolerance &&
+                std::abs(qBlue(p) - qBlue(colour)) <= tolerance)
+                ++count;
+        }
+    return count;
+}
+
+// Runs Act from the modal loop of the form shown next.
+void WhenModal(std::function<void(TForm &)> Act)
+{
+    QTimer::singleShot(0, [Act] {
+        auto *form = qobject_cast<TForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        Act(*form);
+    });
+}
+
+void Press(CButton &button)
+{
+    const QPointF centre = QRectF(button.rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, button.mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&button, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, button.mapToGlobal(centre), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&button, &release);
+}
+
+void Key(QWidget &target, int key, const QString &text = {})
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&target, &event);
+}
+
+// The dialogs open over a shown main window, as in the program.
+class DialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Main.setGeometry(50, 40, 1019, 738);
+        Main.show();
+    }
+
+    // The form as the player sees it, shown (not modally).
+    QImage Shot(TForm &form)
+    {
+        form.show();
+        QCoreApplication::sendPostedEvents();
+        QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        form.hide();
+        return image;
+    }
+
+    QWidget Main;
+};
+
+struct TDialogKind {
+    const char *Name;
+    std::function<std::unique_ptr<TDialogFrame>(QWidget *)> Make;
+    QSize Client;
+    QString Caption;
+};
+
+const std::vector<TDialogKind> &DialogKinds()
+{
+    static const std::vector<TDialogKind> kinds{
+        {"error", [](QWidget *o) { return std::make_unique<TErrorForm>(o); }, {534, 319}, "Error text"},
+        {"end of game", [](QWidget *o) { return std::make_unique<TWinForm>(o); }, {600, 300}, "Player has won"},
+        {"credits", [](QWidget *o) { return std::make_unique<TAboutForm>(o); }, {640, 500}, "Credits"},
+    };
+    return kinds;
+}
+
+} // namespace
+
+// Every dialog: borderless, maroon, centred over the main window, the
+// background picture inset 6 pixels so a maroon band of 6 frames it.
+TEST_F(DialogsTest, TheFrameIsAMaroonBandOfSixAroundTheBackground)
+{
+    for (const TDialogKind &kind : DialogKinds()) {
+        SCOPED_TRACE(kind.Name);
+        const auto form = kind.Make(&Main);
+        EXPECT_EQ(form->size(), kind.Client);
+        EXPECT_EQ(form->Caption(), kind.Caption);
+        EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(form->Color(), clMaroon);
+        EXPECT_EQ(form->Background->geometry(), QRect(6, 6, kind.Client.width() - 12, kind.Client.height() - 12));
+        EXPECT_EQ(form->Background->DrawMode(), Ferrow::TDrawMode::dmCenterFill);
+        EXPECT_FALSE(form->Background->GifSettings().Enable());
+
+        const QImage shot = Shot(*form);
+        const int w = shot.width();
+        const int h = shot.height();
+        // Across each edge at three places: six maroon pixels, then the picture.
+        for (double along : {0.2, 0.5, 0.8}) {
+            const int x = static_cast<int>(w * along);
+            const int y = static_cast<int>(h * along);
+            for (int d = 0; d < 6; ++d) {
+                EXPECT_EQ(shot.pixel(d, y), Maroon) << "left " << d;
+                EXPECT_EQ(shot.pixel(w - 1 - d, y), Maroon) << "right " << d;
+                EXPECT_EQ(shot.pixel(x, d), Maroon) << "top " << d;
+                EXPECT_EQ(shot.pixel(x, h - 1 - d), Maroon) << "bottom " << d;
+            }
+            EXPECT_NE(shot.pixel(6, y), Maroon);
+            EXPECT_NE(shot.pixel(w - 7, y), Maroon);
+            EXPECT_NE(shot.pixel(x, 6), Maroon);
+            EXPECT_NE(shot.pixel(x, h - 7), Maroon);
+        }
+        // The dark violet picture, not a stand-in: blue over red, hardly green.
+        const QRgb inner = shot.pixel(w / 4, h * 3 / 4);
+        EXPECT_GT(qBlue(inner), qRed(inner));
+        EXPECT_LT(qGreen(inner), 20);
+
+        form->show();
+        const QRect around = Main.frameGeometry();
+        EXPECT_EQ(form->pos(), around.topLeft() + QPoint((around.width() - w) / 2, (around.height() - h) / 2));
+        form->hide();
+    }
+}
+
+// The children in the order of the design, where the design puts them.
+TEST_F(DialogsTest, ChildrenComeInTheirOrderAndPlaces)
+{
+    struct TChild {
+        QString Name;
+        QRect Place; // an empty size: a label that grows with its text, only its corner counts
+    };
+    const std::vector<std::vector<TChild>> expected{
+        {{"Background", {6, 6, 522, 307}},
+         {"Label1", {40, 24, 107, 107}},
+         {"Label2", {168, 24, 0, 0}},
+         {"Label3", {168, 101, 329, 180}},
+         {"CButton1", {335, 246, 177, 49}}},
+        {{"Background", {6, 6, 588, 288}},
+         {"WinTitle", {168, 24, 409, 107}},
+         {"CImage1", {40, 24, 107, 107}},
+         {"CButton1", {393, 226, 184, 49}},
+         {"CButton2", {249, 226, 138, 49}}},
+        {{"Background", {6, 6, 628, 488}},
+         {"WinTitle", {143, 47, 434, 89}},
+         {"Label2", {56, 257, 0, 0}},
+         {"Label4", {56, 168, 0, 0}},
+         {"Label5", {56, 224, 0, 0}},
+         {"CImage1", {48, 47, 89, 89}},
+         {"Label1", {56, 288, 0, 0}},
+         {"CButton1", {439, 422, 177, 49}}},
+    };
+    for (std::size_t k = 0; k < DialogKinds().size(); ++k) {
+        SCOPED_TRACE(DialogKinds()[k].Name);
+        const auto form = DialogKinds()[k].Make(&Main);
+        std::vector<QWidget *> children;
+        for (QObject *child : form->children())
+            if (child->isWidgetType())
+                children.push_back(static_cast<QWidget *>(child));
+        ASSERT_EQ(children.size(), expected[k].size());
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const TChild &want = expected[k][i];
+            EXPECT_EQ(children[i]->objectName(), want.Name);
+            if (want.Place.isEmpty())
+                EXPECT_EQ(children[i]->pos(), want.Place.topLeft()) << want.Name.toStdString();
+            else
+                EXPECT_EQ(children[i]->geometry(), want.Place) << want.Name.toStdString();
+        }
+        // The buttons share the dialog look: the hand cursor, a white border
+        // around a purple face, no default or cancel button.
+        for (CButton *button : form->findChildren<CButton *>()) {
+            EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+            EXPECT_EQ(button->Pen().Color(), clWhite);
+            EXPECT_EQ(button->Pen().Width(), 2);
+            EXPECT_EQ(button->Colors().Leave(), 16711808);
+            EXPECT_EQ(button->RoundAmount(), 0);
+            EXPECT_FALSE(button->Default());
+            EXPECT_FALSE(button->Cancel());
+        }
+    }
+}
+
+// The title and the message as the player reads them: an empty title leaves
+// the heading empty; a long one runs past the form's edge and is cut there;
+// a long message wraps inside its box and is cut below it; the box never grows.
+TEST_F(DialogsTest, ErrorTitleAndMessageFitTheirPlaces)
+{
+    const QString longMessage =
+        QStringLiteral("The saved game could not be read because something went wrong with it, and then more went "
+                       "wrong, and the explanation just keeps going on and on with ever more words about what "
+                       "happened to the file and why nothing can be done about it now or later on.");
+    struct TCase {
+        const char *Name;
+        QString Title;
+        QString Text;
+        std::function<void(const TErrorForm &, const QImage &)> Check;
+    };
+    const QRect heading(168, 24, 534 - 168, 72);
+    const TCase cases[] = {
+        {"empty title", QString(), QStringLiteral("The game save file is invalid."),
+         [&](const TErrorForm &f, const QImage &shot) {
+             EXPECT_TRUE(f.Caption().isEmpty());
+             EXPECT_FALSE(HasWhite(shot, heading)) << "no heading";
+             EXPECT_TRUE(HasWhite(shot, QRect(168, 101, 329, 40))) << "the message";
+             EXPECT_TRUE(HasWhite(shot, f.CButton1->geometry())) << "the OK button";
+         }},
+        {"long title", QStringLiteral("Something very long went wrong"), QStringLiteral("Text"),
+         [&](const TErrorForm &f, const QImage &shot) {
+             EXPECT_EQ(f.Caption(), QStringLiteral("Something very long went wrong"));
+             EXPECT_GT(f.Label2->geometry().right(), 534) << "the heading grows past the edge";
+             EXPECT_TRUE(HasWhite(shot, QRect(528, 24, 6, 72))) << "drawn up to the form's edge";
+         }},
+        {"long message", QStringLiteral("Error"), longMessage,
+         [&](const TErrorForm &f, const QImage &shot) {
+             EXPECT_EQ(f.Label3->geometry(), QRect(168, 101, 329, 180)) << "the box never grows";
+             EXPECT_TRUE(HasWhite(shot, QRect(168, 250, 160, 31))) << "lines down to the box's bottom";
+             EXPECT_FALSE(HasWhite(shot, QRect(168, 282, 160, 30))) << "lines below it cut off";
+             EXPECT_FALSE(HasWhite(shot, QRect(498, 101, 30, 140))) << "wrapped inside its width";
+         }},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TErrorForm form(&Main);
+        QImage shot;
+        WhenModal([&](TForm &shown) {
+            EXPECT_EQ(&shown, &form);
+            shot = shown.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            Press(*form.CButton1);
+        });
+        form.OpenError(c.Title, c.Text);
+        EXPECT_FALSE(form.isVisible()) << "OpenError returns once the dialog has closed";
+        EXPECT_EQ(form.ModalResult(), mrOk);
+        EXPECT_EQ(form.Label2->Caption(), c.Title);
+        EXPECT_EQ(form.Label3->Caption(), c.Text);
+        // The yellow warning symbol is there in every case.
+        EXPECT_GT(CountNear(shot, QRect(40, 24, 107, 107), qRgb(255, 255, 0), 10), 300);
+        c.Check(form, shot);
+    }
+}
+
+TEST_F(DialogsTest, ErrorFormVariableNamesTheDialogWhileItLives)
+{
+    {
+        TErrorForm form(&Main);
+        ErrorForm = &form;
+    }
+    EXPECT_EQ(ErrorForm, nullptr);
+}
+
+// The two answers, and the keys: Return clicks the focused button (the first
+// one when the dialog opens), Escape does nothing, closing it otherwise gives
+// neither answer.
+TEST_F(DialogsTest, EndOfGameAnswersOneOrEight)
+{
+    struct TCase {
+        const char *Name;
+        std::function<void(TWinForm &)> Act;
+        TModalResult Expected;
+    };
+    const auto stillOpen = [](TWinForm &f) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.ModalResult(), mrNone);
+    };
+    const TCase cases[] = {
+        {"Play again", [](TWinForm &f) { Press(*f.CButton1); }, 1},
+        {"Close", [](TWinForm &f) { Press(*f.CButton2); }, 8},
+        {"Escape does nothing",
+         [&](TWinForm &f) {
+             Key(*f.focusWidget(), Qt::Key_Escape, QStringLiteral("\x1b"));
+             Key(f, Qt::Key_Escape, QStringLiteral("\x1b"));
+             stillOpen(f);
+             Press(*f.CButton2);
+         },
+         8},
+        {"Return on the first button",
+         [](TWinForm &f) {
+             EXPECT_EQ(f.focusWidget(), f.CButton1);
+             Key(*f.focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+         },
+         1},
+        {"Tab, then Return",
+         [](TWinForm &f) {
+             Key(*f.focusWidget(), Qt::Key_Tab);
+             EXPECT_EQ(f.focusWidget(), f.CButton2);
+             Key(*f.focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+         },
+         8},
+        {"closed another way", [](TWinForm &f) { f.Close(); }, mrCancel},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TWinForm form(&Main);
+        WhenModal([&](TForm &) { c.Act(form); });
+        EXPECT_EQ(form.ShowModal(), c.Expected);
+    }
+}
+
+// The heading the game sets, one line, cut at the label's right edge; the
+// crown beside it whatever the heading.
+TEST_F(DialogsTest, EndOfGameHeadingAndCrown)
+{
+    for (const QString &title : {QStringLiteral("X has won!"), QStringLiteral("It's a Draw!"),
+                                 QStringLiteral("Somebody with a very long name has won!")}) {
+        SCOPED_TRACE(title.toStdString());
+        TWinForm form(&Main);
+        form.WinTitle->SetCaption(title);
+        const QImage shot = Shot(form);
+        EXPECT_EQ(form.WinTitle->geometry(), QRect(168, 24, 409, 107));
+        EXPECT_TRUE(HasWhite(shot, QRect(168, 24, 100, 107)));
+        EXPECT_FALSE(HasWhite(shot, QRect(168, 24, 409, 12))) << "one line, centred: nothing at the top";
+        EXPECT_FALSE(HasWhite(shot, QRect(577, 24, 17, 107))) << "nothing right of the label";
+        EXPECT_GT(CountNear(shot, QRect(40, 24, 107, 107), qRgb(255, 183, 67), 12), 1000) << "the golden crown";
+    }
+    TWinForm form(&Main);
+    EXPECT_EQ(form.CImage1->Picture().Width(), 512);
+    EXPECT_EQ(form.CImage1->DrawMode(), Ferrow::TDrawMode::dmCenterFit);
+    EXPECT_EQ(form.CButton1->ButtonIcon(), Ferrow::CButtonIcon::cicRetry);
+    EXPECT_EQ(form.CButton2->ButtonIcon(), Ferrow::CButtonIcon::cicNo);
+}
+
+TEST_F(DialogsTest, CreditsReadFromTopToBottom)
+{
+    TAboutForm form(&Main);
+    EXPECT_EQ(form.WinTitle->Caption(), QStringLiteral("About Trisk"));
+    EXPECT_EQ(form.Label5->Caption(), QStringLiteral("Sources"));
+    EXPECT_EQ(form.Label1->Caption(), QStringLiteral("Background: Google Images"));
+    EXPECT_TRUE(form.Label4->Caption().contains(QStringLiteral("Ferrow Software")));
+    EXPECT_TRUE(form.Label2->Caption().startsWith(QStringLiteral("Sound effects")));
+    EXPECT_EQ(form.CButton1->Text(), QStringLiteral("Închide"));
+    EXPECT_EQ(form.CButton1->ModalResult(), mrOk);
+    EXPECT_EQ(form.CImage1->Picture().Width(), 65);
+
+    // Developer, "Sources", sound effects, background: one under the other,
+    // each label as large as its text and inside the picture.
+    const std::vector<TLabel *> order{form.Label4, form.Label5, form.Label2, form.Label1};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(order[i]->objectName().toStdString());
+        EXPECT_TRUE(order[i]->AutoSize());
+        EXPECT_LE(order[i]->geometry().right(), 640 - 6);
+        if (i > 0) {
+            EXPECT_LE(order[i - 1]->geometry().bottom(), order[i]->geometry().top());
+        }
+    }
+    const QImage shot = Shot(form);
+    for (TLabel *label : order)
+        EXPECT_TRUE(HasWhite(shot, label->geometry())) << label->objectName().toStdString();
+    // The emblem in its pink-to-violet tones.
+    EXPECT_GT(CountNear(shot, QRect(48, 47, 89, 89), qRgb(211, 148, 250), 60), 200);
+
+    WhenModal([&](TForm &) { Key(*form.focusWidget(), Qt::Key_Return, QStringLiteral("\r")); });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+}
+
+// dialogs-sheet.png in the build folder: the dialogs as they look, for a
+// person to look at (docs/assets.md).
+TEST_F(DialogsTest, ContactSheet)
+{
+    std::vector<QImage> shots;
+    TErrorForm error(&Main);
+    error.Label2->SetCaption(QStringLiteral("Invalid game load"));
+    error.Label3->SetCaption(QStringLiteral("The game save file is invalid."));
+    shots.push_back(Shot(error));
+    TWinForm win(&Main);
+    win.WinTitle->SetCaption(QStringLiteral("X has won!"));
+    shots.push_back(Shot(win));
+    TAboutForm about(&Main);
+    shots.push_back(Shot(about));
+
+    int width = 0;
+    int height = 0;
+    for (const QImage &shot : shots) {
+        width += shot.width() + 10;
+        height = std::max(height, shot.height());
+    }
+    QImage sheet(width + 10, height + 20, QImage::Format_RGB32);
+    sheet.fill(QColor(40, 40, 40));
+    QPainter painter(&sheet);
+    int x = 10;
+    for (const QImage &shot : shots) {
+        painter.drawImage(x, 10, shot);
+        x += shot.width() + 10;
+    }
+    painter.end();
+    EXPECT_TRUE(sheet.save(QStringLiteral(TRISK_BUILD_DIR "/dialogs-sheet.png")));
+}
