@@ -26,13 +26,12 @@
 #include <QLocale>
 #include <QPainter>
 #include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <exception>
-#include <thread>
 #include <stdexcept>
 
 TVelkaForm *VelkaForm = nullptr;
@@ -306,47 +305,46 @@ void TVelkaForm::LoadAssets(const QString &Dir)
 {
     // Decoding the pictures is most of the start-up time, and the files do
     // not depend on each other: they are decoded side by side, then taken
-    // over strictly in file order, so a failure still leaves exactly the
-    // files before it replaced and the rest as they were.
-    const std::size_t count = TextureFiles.size() + 1; // the background last
-    std::vector<QString> paths(count);
-    for (std::size_t i = 0; i < TextureFiles.size(); ++i)
-        paths[i] = TextureFilePath(Dir, QLatin1String(TextureFiles[i].FileName));
-    paths[count - 1] = TextureFilePath(Dir, QLatin1String(BackgroundFileName));
-
-    std::vector<std::unique_ptr<TPngImage>> decoded(count);
-    std::vector<std::exception_ptr> errors(count);
-    std::atomic<std::size_t> next{0};
-    const auto decode = [&] {
-        // The background, the largest file, goes first.
-        for (std::size_t n; (n = next.fetch_add(1)) < count;) {
-            const std::size_t i = (n + count - 1) % count;
-            try {
-                auto picture = std::make_unique<TPngImage>();
-                picture->LoadFromFile(paths[i]);
-                decoded[i] = std::move(picture);
-            } catch (...) {
-                errors[i] = std::current_exception();
-            }
+    // over strictly in file order, so a failure leaves exactly the files
+    // before it replaced and the rest as they were.
+    constexpr std::size_t Count = std::tuple_size_v<decltype(TextureFiles)>;
+    std::array<TTexture, Count> textures;
+    TPicture background;
+    std::array<std::exception_ptr, Count + 1> errors; // the background's last
+    const auto attempt = [&errors](std::size_t file, const auto &load) {
+        try {
+            load();
+        } catch (...) {
+            errors[file] = std::current_exception();
         }
     };
+    // The paths are found here, on the calling thread: finding the folder
+    // looks at the file system.
+    std::array<QString, Count> paths;
+    for (std::size_t i = 0; i < Count; ++i)
+        paths[i] = TextureFilePath(Dir, QLatin1String(TextureFiles[i].FileName));
+    const QString backgroundPath = TextureFilePath(Dir, QLatin1String(BackgroundFileName));
     {
-        // A few helpers are enough: two large files make most of the work.
-        const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
-        std::vector<std::jthread> helpers;
-        for (unsigned t = 1; t < workers; ++t)
-            helpers.emplace_back(decode);
-        decode();
+        QThreadPool pool; // its threads end with this block
+        // The background, the largest file, first.
+        pool.start([&] {
+            attempt(Count, [&] { background.LoadFromFile(backgroundPath); });
+        });
+        for (std::size_t i = 0; i < Count; ++i)
+            pool.start([&, i] {
+                attempt(i, [&] { textures[i].LoadFromFile(paths[i]); });
+            });
+        pool.waitForDone();
     }
 
-    for (std::size_t i = 0; i < TextureFiles.size(); ++i) {
+    for (std::size_t i = 0; i < Count; ++i) {
         if (errors[i])
             std::rethrow_exception(errors[i]);
-        *(Textures.*TextureFiles[i].Field) = *decoded[i];
+        *(Textures.*TextureFiles[i].Field) = textures[i];
     }
-    if (errors[count - 1])
-        std::rethrow_exception(errors[count - 1]);
-    Background->Picture().SetGraphic(std::move(decoded[count - 1]));
+    if (errors[Count])
+        std::rethrow_exception(errors[Count]);
+    Background->Picture().SetGraphic(background.Graphic());
 }
 
 QString TVelkaForm::NativeTexturePath(const QString &fileName) const

@@ -59,10 +59,11 @@ void PngToPremultipliedBitmap(TBitmap &Bitmap, const TPngImage &Png)
     Bitmap.SetPixelFormat(pf32bit);
     Bitmap.SetSize(Png.Width(), Png.Height());
     const QImage source = Png.Image().convertToFormat(QImage::Format_ARGB32); // shared when it already is
+    const int32_t width = Png.Width();
     for (int32_t y = 0; y < Png.Height(); ++y) {
         const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         uint8_t *out = Bitmap.ScanLine(y);
-        for (int32_t x = 0; x < Png.Width(); ++x, out += 4) {
+        for (int32_t x = 0; x < width; ++x, out += 4) {
             const int a = qAlpha(in[x]);
             out[0] = Premultiply(qBlue(in[x]), a);
             out[1] = Premultiply(qGreen(in[x]), a);
@@ -180,22 +181,16 @@ void DrawGraphicAlpha(TCanvas &Canvas, const TRect &Rect, const TGraphic *Graphi
         DrawBitmapAlpha(Canvas, Rect, *bitmap, Opacity, HighQualityMode);
         return;
     }
-    // An opaque PNG would become a 24-bit bitmap whose pixels are exactly its
-    // own: draw them in place instead of copying a full-size picture (the
-    // window background) on every paint.
+    // An opaque PNG would become a 24-bit bitmap with exactly its colours:
+    // draw its own pixels instead of copying a full-size picture (the window
+    // background) on every paint.
     if (const auto *png = dynamic_cast<const TPngImage *>(Graphic); png != nullptr && !png->Empty() &&
                                                                      png->TransparencyMode() == ptmNone &&
-                                                                     png->Image().format() == QImage::Format_BGR888) {
+                                                                     !png->Image().hasAlphaChannel()) {
         const QImage &pixels = png->Image();
         DrawWrappedImage(
-            Canvas, Rect,
-            [&] {
-                // The picture's own B, G, R bytes; the wrapper only reads them.
-                return std::make_unique<TGPBitmap>(pixels.width(), pixels.height(),
-                                                   static_cast<int32_t>(pixels.bytesPerLine()), PixelFormat24bppRGB,
-                                                   const_cast<uint8_t *>(pixels.constBits()));
-            },
-            pixels.width(), pixels.height(), Opacity, HighQualityMode);
+            Canvas, Rect, [&] { return std::make_unique<TGPBitmap>(pixels); }, pixels.width(), pixels.height(),
+            Opacity, HighQualityMode);
         return;
     }
     TBitmap temporary;

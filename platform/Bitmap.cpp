@@ -1,7 +1,6 @@
 #include "platform/Bitmap.h"
 
 #include "platform/PngImage.h"
-#include "platform/ProcessMemory.h"
 #include "platform/QtColor.h"
 
 #include <QFile>
@@ -11,10 +10,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 QImage::Format StorageFormat(TPixelFormat format)
@@ -22,84 +17,34 @@ QImage::Format StorageFormat(TPixelFormat format)
     return format == pf24bit ? QImage::Format_BGR888 : QImage::Format_ARGB32_Premultiplied;
 }
 
-// The same memory seen as another 32-bit format (no copy).
+// The same memory seen as another format of the same depth (no copy).
 QImage View(const QImage &image, QImage::Format format)
 {
     return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(), format);
 }
 
-// One row of an opaque 32-bit bitmap with its key colour left out: the
-// colour bytes as they are, whatever the alpha byte holds, fully opaque, and
-// the key colour fully transparent. Four pixels a step where the processor
-// has the instructions (every 64-bit PC does), as the board view does this
-// on every paint.
-void KeyRow(const uint32_t *in, uint32_t *out, int width, uint32_t key)
-{
-    int x = 0;
-#if defined(__SSE2__) || defined(_M_X64)
-    const __m128i colourBits = _mm_set1_epi32(0x00FFFFFF);
-    const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128i keys = _mm_set1_epi32(static_cast<int>(key));
-    for (; x + 4 <= width; x += 4) {
-        const __m128i colour =
-            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + x)), colourBits);
-        const __m128i keyed = _mm_cmpeq_epi32(colour, keys);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x),
-                         _mm_andnot_si128(keyed, _mm_or_si128(colour, alphaBits)));
-    }
-#endif
-    for (; x < width; ++x) {
-        const uint32_t colour = in[x] & 0xFFFFFFu;
-        out[x] = colour == key ? 0u : (colour | 0xFF000000u);
-    }
-}
+// What drawing a 32-bit picture depends on, from one look at every pixel:
+// whether every alpha byte is 255, and whether any pixel has exactly the key
+// colour (alpha byte left out; NoKey matches none).
+constexpr uint32_t NoKey = 0xFFFFFFFFu;
 
-// One row of B, G, R bytes as opaque 32-bit pixels, four pixels (three
-// 32-bit words in, four out) a step.
-void WidenRow24(const uint8_t *in, uint32_t *out, int width)
-{
-    int x = 0;
-    for (; x + 4 <= width; x += 4, in += 12) {
-        uint32_t w[3];
-        std::memcpy(w, in, 12);
-        out[x] = w[0] | 0xFF000000u;
-        out[x + 1] = (w[0] >> 24) | (w[1] << 8) | 0xFF000000u;
-        out[x + 2] = (w[1] >> 16) | (w[2] << 16) | 0xFF000000u;
-        out[x + 3] = (w[2] >> 8) | 0xFF000000u;
-    }
-    for (; x < width; ++x, in += 3)
-        out[x] = 0xFF000000u | (uint32_t(in[2]) << 16) | (uint32_t(in[1]) << 8) | in[0];
-}
+struct TPixelCensus {
+    bool AllOpaque = true;
+    bool HasKey = false;
+};
 
-// Draws an area of Size pixels at At a strip of rows at a time, so that only
-// a strip's worth of memory is needed whatever the area's size: Row(y, out)
-// fills row y of the area (0 = its top) with 32-bit pixels of Format.
-// Strips outside Shown, when it is not null, are skipped.
-template <typename RowFn>
-void DrawInStrips(QPainter &painter, QPoint at, QSize size, QImage::Format format, const QRect &shown, RowFn row)
+TPixelCensus Census(const QImage &image, uint32_t key)
 {
-    constexpr int StripRows = 32;
-    QImage strip(size.width(), std::min(StripRows, size.height()), format);
-    uchar *bits = strip.bits();
-    const qsizetype stride = strip.bytesPerLine();
-    for (int top = 0; top < size.height(); top += StripRows) {
-        const int rows = std::min(StripRows, size.height() - top);
-        const QRect target(at.x(), at.y() + top, size.width(), rows);
-        if (!shown.isNull() && !shown.intersects(target)) continue;
-        for (int y = 0; y < rows; ++y)
-            row(top + y, reinterpret_cast<uint32_t *>(bits + y * stride));
-        painter.drawImage(target.topLeft(), strip, QRect(0, 0, size.width(), rows));
-    }
-}
-
-bool AllOpaque(const QImage &image)
-{
+    TPixelCensus census;
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto *row = reinterpret_cast<const uint32_t *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
+        for (int x = 0; x < width; ++x) {
+            census.AllOpaque &= (row[x] >> 24) == 0xFF;
+            census.HasKey |= (row[x] & 0xFFFFFFu) == key;
+        }
     }
-    return true;
+    return census;
 }
 
 } // namespace
@@ -142,7 +87,6 @@ void TBitmap::SetSize(int32_t width, int32_t height)
         image_ = QImage();
     } else {
         QImage grown(width, height, StorageFormat(pixelFormat_));
-        BackPixelMemory(grown);
         grown.fill(ToQColor(canvas_.Brush.Color()));
         if (!image_.isNull()) {
             const int rows = std::min(height, image_.height());
@@ -232,91 +176,79 @@ QImage TBitmap::DrawableImage() const
 {
     if (image_.isNull()) return QImage();
     // Any write to the pixels (painter, scan line, fill) changes the image's
-    // cache key, so a stale copy is never drawn.
+    // cache key, so a stale answer is never drawn.
     const bool keyed = Transparent();
     const uint32_t keyColour = keyed ? ToQRgb(TransparentColor()) : 0;
     if (!cache_.Image.isNull() && cache_.SourceKey == image_.cacheKey() && cache_.Keyed == keyed &&
         cache_.KeyColour == keyColour && cache_.PixelFormat == pixelFormat_ && cache_.AlphaFormat == alphaFormat_)
         return cache_.Image;
-    QImage made = MakeDrawableImage();
-    if (made.constBits() != image_.constBits())
-        cache_ = DrawCache{made, image_.cacheKey(), keyColour, keyed, pixelFormat_, alphaFormat_};
-    else
-        cache_ = DrawCache{};
+    QImage made = MakeDrawableImage(cache_.Copied ? std::move(cache_.Image) : QImage());
+    const bool copied = made.constBits() != image_.constBits();
+    // Pixels drawn as they are are kept as a view, not a second reference:
+    // the next write to the bitmap must not have to copy them.
+    if (!copied)
+        made = View(image_, made.format());
+    cache_ = DrawCache{made, image_.cacheKey(), keyColour, keyed, copied, pixelFormat_, alphaFormat_};
     return made;
 }
 
-QImage TBitmap::MakeDrawableImage() const
+QImage TBitmap::MakeDrawableImage(QImage spare) const
 {
-    QImage out;
-    if (pixelFormat_ == pf24bit) {
-        out = image_;
-    } else if (SupportsPartialTransparency()) {
-        out = alphaFormat_ == afDefined ? View(image_, QImage::Format_ARGB32) : image_;
-    } else if (AllOpaque(image_)) {
-        out = image_;
-    } else {
-        // Opaque drawing of a 32-bit bitmap: the colour bytes as they are,
-        // whatever the alpha byte holds.
-        out = View(image_, QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < out.height(); ++y) {
-            auto *row = reinterpret_cast<uint32_t *>(out.scanLine(y));
-            for (int x = 0; x < out.width(); ++x) row[x] |= 0xFF000000u;
+    // Colour key: every pixel of exactly that colour becomes fully
+    // transparent. A picture without that colour (the board picture, nearly
+    // always) draws as it is.
+    const uint32_t key = Transparent() ? ToQRgb(TransparentColor()) & 0xFFFFFFu : NoKey;
+    if (pixelFormat_ == pf24bit || SupportsPartialTransparency()) {
+        const QImage out =
+            pixelFormat_ == pf24bit || alphaFormat_ != afDefined ? image_ : View(image_, QImage::Format_ARGB32);
+        if (key == NoKey) return out;
+        const QImage colours =
+            out.depth() == 32 ? View(out, QImage::Format_RGB32) : out.convertToFormat(QImage::Format_RGB32);
+        if (!Census(colours, key).HasKey) return out;
+        QImage keyed = out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (keyed.constBits() == out.constBits()) keyed = keyed.copy();
+        const int width = keyed.width();
+        for (int y = 0; y < keyed.height(); ++y) {
+            const auto *src = reinterpret_cast<const uint32_t *>(colours.constScanLine(y));
+            auto *dst = reinterpret_cast<uint32_t *>(keyed.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                if ((src[x] & 0xFFFFFFu) == key) dst[x] = 0;
+        }
+        return keyed;
+    }
+
+    // Drawn opaque: the colour bytes as they are, whatever the alpha byte
+    // holds.
+    const TPixelCensus census = Census(image_, key);
+    if (census.AllOpaque && !census.HasKey)
+        return View(image_, QImage::Format_RGB32); // copied, not blended
+    // A copy made opaque and keyed, written over the last one when nobody
+    // else holds that: a bitmap changed and drawn again and again needs no
+    // new memory each time.
+    QImage copy = spare.size() == image_.size() && spare.format() == QImage::Format_ARGB32_Premultiplied &&
+                          spare.isDetached()
+                      ? std::move(spare)
+                      : QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+    const int width = copy.width();
+    for (int y = 0; y < copy.height(); ++y) {
+        const auto *src = reinterpret_cast<const uint32_t *>(image_.constScanLine(y));
+        auto *dst = reinterpret_cast<uint32_t *>(copy.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const uint32_t colour = src[x] & 0xFFFFFFu;
+            dst[x] = colour == key ? 0u : (colour | 0xFF000000u);
         }
     }
-    if (!Transparent()) return out;
-    // Colour key: every pixel of exactly that colour becomes fully transparent.
-    const uint32_t key = ToQRgb(TransparentColor()) & 0xFFFFFFu;
-    const QImage colours = out.format() == QImage::Format_ARGB32_Premultiplied ? View(out, QImage::Format_RGB32)
-                                                                                : out.convertToFormat(QImage::Format_RGB32);
-    QImage keyed = out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (keyed.constBits() == out.constBits()) keyed = keyed.copy();
-    for (int y = 0; y < keyed.height(); ++y) {
-        const auto *src = reinterpret_cast<const uint32_t *>(colours.constScanLine(y));
-        auto *dst = reinterpret_cast<uint32_t *>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x)
-            if ((src[x] & 0xFFFFFFu) == key) dst[x] = 0;
-    }
-    return keyed;
-}
-
-bool TBitmap::KeysWhileDrawing(const TRect &rect) const
-{
-    return Transparent() && pixelFormat_ != pf24bit && !SupportsPartialTransparency() && !image_.isNull() &&
-           rect.Width() == image_.width() && rect.Height() == image_.height();
-}
-
-// A keyed bitmap drawn opaque at its own size (the board view, on every
-// paint): the key colour is left out a strip of rows at a time as the rows
-// are drawn, so no keyed copy of the whole bitmap is kept beside it.
-void TBitmap::DrawKeyed(TCanvas &canvas, const TRect &rect, uint8_t opacity) const
-{
-    if (opacity == 0) return;
-    TCanvasPainter p(canvas);
-    if (!p) return;
-    p->setOpacity(p->opacity() * (opacity / 255.0));
-    const uint32_t key = ToQRgb(TransparentColor()) & 0xFFFFFFu;
-    const QRect shown = p->hasClipping() ? p->clipBoundingRect().toAlignedRect() : QRect();
-    DrawInStrips(*p, QPoint(rect.Left, rect.Top), image_.size(), QImage::Format_ARGB32_Premultiplied, shown,
-                 [&](int y, uint32_t *out) {
-                     KeyRow(reinterpret_cast<const uint32_t *>(image_.constScanLine(y)), out, image_.width(), key);
-                 });
+    return copy;
 }
 
 void TBitmap::Draw(TCanvas &canvas, const TRect &rect) const
 {
-    if (KeysWhileDrawing(rect))
-        DrawKeyed(canvas, rect, 255);
-    else
-        DrawImageOnCanvas(canvas, rect, DrawableImage(), 255, false);
+    DrawImageOnCanvas(canvas, rect, DrawableImage(), 255, false);
 }
 
 void TBitmap::DrawTransparent(TCanvas &canvas, const TRect &rect, uint8_t opacity) const
 {
-    if (KeysWhileDrawing(rect))
-        DrawKeyed(canvas, rect, opacity);
-    else
-        DrawImageOnCanvas(canvas, rect, DrawableImage(), opacity, false);
+    DrawImageOnCanvas(canvas, rect, DrawableImage(), opacity, false);
 }
 
 QImage TBitmap::ToImage() const
@@ -394,19 +326,4 @@ void TBitmap::SaveToFile(const QString &fileName) const
                            : DrawableImage();
     if (!out.save(fileName))
         throw EInvalidGraphic(QStringLiteral("Cannot write the picture file \"%1\".").arg(fileName).toStdString());
-}
-
-void CopyOpaquePart(QPainter &painter, const TBitmap &bitmap, const QRect &part)
-{
-    const QImage &image = bitmap.Image();
-    const QRect shown = part & image.rect();
-    if (shown.isEmpty())
-        return;
-    if (image.format() != QImage::Format_BGR888) {
-        painter.drawImage(shown, image, shown);
-        return;
-    }
-    DrawInStrips(painter, shown.topLeft(), shown.size(), QImage::Format_RGB32, QRect(), [&](int y, uint32_t *out) {
-        WidenRow24(image.constScanLine(shown.top() + y) + shown.left() * 3, out, shown.width());
-    });
 }

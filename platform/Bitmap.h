@@ -101,26 +101,28 @@ public:
     QImage &Image() { return image_; }
     const QImage &Image() const { return image_; }
     // The pixels with the formats applied, ready for QPainter::drawImage:
-    // shares the memory when nothing needs changing. A keyed or forced-opaque
-    // copy is made once and reused until the pixels or settings change.
+    // a view of the bitmap's own memory when nothing needs changing. A keyed
+    // or forced-opaque copy is made once and reused until the pixels or
+    // settings change. Like drawing, call it on the UI thread only.
     QImage DrawableImage() const;
 
 private:
     void Rebind();
     // After the pixels were replaced as a whole: the size is theirs.
     void SizeFromImage() { width_ = image_.width(); height_ = image_.height(); }
-    QImage MakeDrawableImage() const;
-    bool KeysWhileDrawing(const TRect &rect) const;
-    void DrawKeyed(TCanvas &canvas, const TRect &rect, uint8_t opacity) const;
+    // Spare: the last copy made, to be written over if nobody else holds it.
+    QImage MakeDrawableImage(QImage spare) const;
     QImage image_;
     int32_t width_ = 0;
     int32_t height_ = 0;
-    // What DrawableImage made last, and what it was made from.
+    // What DrawableImage made last, and what it was made from; made by the
+    // first draw after a change, on the UI thread.
     struct DrawCache {
         QImage Image;
         qint64 SourceKey = 0;
         uint32_t KeyColour = 0;
         bool Keyed = false;
+        bool Copied = false; // Image is a copy, not a view of the bitmap's pixels
         TPixelFormat PixelFormat = pfDevice;
         TAlphaFormat AlphaFormat = afIgnored;
     };
@@ -133,11 +135,3 @@ private:
     TColor transparentColor_ = clDefault;
     TTransparentMode transparentMode_ = tmAuto;
 };
-
-// Copies Part of an opaque bitmap (pfDevice or pf24bit, drawn opaque) onto
-// the painter at the same place, with the painter's composition mode. The
-// B, G, R rows of a 24-bit bitmap are widened here, a strip at a time:
-// Qt's own widening of that byte order is several times slower than this,
-// and the window background's draw cache is such a bitmap, copied on every
-// repaint of the board view.
-void CopyOpaquePart(QPainter &painter, const TBitmap &bitmap, const QRect &part);

@@ -10,6 +10,12 @@
 namespace {
 
 const QString TextFamily = QStringLiteral("Noto Sans");
+// The icon font is taken as the system lists it. Its package also installs
+// compressed web-font copies, and the font list may hand one of those out,
+// which is unpacked when the first icon is drawn. Registering the plain file
+// as an application font does not change that (the listed copy still wins),
+// and choosing a file ourselves would mean editing the font library's
+// configuration for the whole process: we accept the cost.
 const QString IconFamily = QStringLiteral("Material Icons");
 const QString EmojiFamily = QStringLiteral("Noto Color Emoji");
 

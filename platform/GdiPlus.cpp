@@ -2,7 +2,6 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
-#include "platform/Resample.h"
 
 #include <QImage>
 #include <QPainter>
@@ -101,6 +100,13 @@ TGPBitmap::TGPBitmap(int32_t width, int32_t height, int32_t stride, int32_t pixe
             std::memcpy(copy.scanLine(y), scan0 + static_cast<std::ptrdiff_t>(y) * stride, width * bytesPerPixel);
         impl_->Image = copy;
     }
+}
+
+TGPBitmap::TGPBitmap(const QImage &pixels) : impl_(std::make_unique<Impl>())
+{
+    if (pixels.isNull())
+        status_ = TGPStatus::InvalidParameter;
+    impl_->Image = pixels;
 }
 
 TGPBitmap::TGPBitmap(const TBitmap &bitmap) : impl_(std::make_unique<Impl>())
@@ -217,14 +223,9 @@ TGPStatus TGPGraphics::DrawImage(const TGPBitmap &image, const TGPRect &dest, in
 
     const bool shrinks = AreaAverages(interpolation_) && target != srcRect.size() &&
                          target.width() <= srcWidth && target.height() <= srcHeight;
-    if (shrinks && !recolours && source.rect().contains(srcRect)) {
-        Resample::DrawShrunk(p, source, srcRect, QRect(dest.X, dest.Y, dest.Width, dest.Height), opacity);
-        return TGPStatus::Ok;
-    }
-
     QImage pixels = srcRect == source.rect() ? source : source.copy(srcRect);
     // Opaque pixels draw as they are; the painter reads every format.
-    if (recolours || !Resample::IsOpaqueFormat(pixels.format()))
+    if (recolours || pixels.hasAlphaChannel())
         pixels = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     bool scaled = false;
     if (shrinks) {

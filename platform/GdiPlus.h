@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <memory>
 
+class QImage;
+
 class TCanvas;
 class TBitmap;
 
@@ -155,6 +157,9 @@ public:
     TGPBitmap(int32_t width, int32_t height, int32_t stride, int32_t pixelFormat, uint8_t *scan0);
     // From a bitmap's pixels, opaque (the alpha byte is ignored).
     explicit TGPBitmap(const TBitmap &bitmap);
+    // Over a decoded picture's pixels as Qt holds them (shared, not copied),
+    // with their own alpha if they have any.
+    explicit TGPBitmap(const QImage &pixels);
     ~TGPBitmap();
     TGPBitmap(const TGPBitmap &) = delete;
     TGPBitmap &operator=(const TGPBitmap &) = delete;

@@ -3,7 +3,6 @@
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/PngImage.h"
-#include "platform/Resample.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -64,12 +63,12 @@ void DrawImageOnCanvas(TCanvas &canvas, const TRect &rect, const QImage &image, 
     if (!p) return;
     const QRect target(rect.Left, rect.Top, rect.Width(), rect.Height());
     p->setOpacity(opacity / 255.0);
-    if (smooth && target.width() <= image.width() && target.height() <= image.height() && target.size() != image.size()) {
-        // Shrinking: average the source pixels instead of sampling them.
-        Resample::DrawShrunk(*p, image, image.rect(), target);
-    } else if (target.size() == image.size()) {
-        // A plain copy: no scaling machinery (nor its helper threads).
+    if (target.size() == image.size()) {
         p->drawImage(target.topLeft(), image);
+    } else if (smooth && target.width() <= image.width() && target.height() <= image.height()) {
+        // Shrinking: each pixel averages the area it covers instead of
+        // sampling a few source pixels.
+        p->drawImage(target.topLeft(), image.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     } else {
         p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
         p->drawImage(target, image);

@@ -1,8 +1,6 @@
 #include "platform/PngImage.h"
 
 #include "platform/Canvas.h"
-#include "platform/PngDecode.h"
-#include "platform/Resample.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -141,33 +139,25 @@ void TPngImage::LoadFromFile(const QString &fileName)
         throw EInvalidGraphic(
             QStringLiteral("\"%1\" is not a valid PNG image: its header is missing or damaged.").arg(fileName).toStdString());
 
-    // The usual opaque picture goes straight to its kept form; anything
-    // else, or anything the direct path finds damaged, goes through the
-    // general reader.
-    QImage decoded;
-    if (chunks.Header.ColorType == COLOR_RGB && chunks.Header.BitDepth == 8 && !chunks.HasTransparency)
-        decoded = DecodeOpaqueRgbPng(data);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
-    if (decoded.isNull())
-        decoded = reader.read();
+    QImage decoded = reader.read();
     if (decoded.isNull())
         throw EInvalidGraphic(QStringLiteral("\"%1\" is not a valid PNG image: %2.")
                                   .arg(fileName, reader.errorString())
                                   .toStdString());
 
     // A picture without alpha keeps three bytes a pixel, as in its file (the
-    // general reader's 32-bit pixels are narrowed in place), so the window
-    // background costs a quarter less for as long as the program runs. Those
-    // bytes are their own premultiplied values: one copy serves every view.
+    // reader's 32-bit pixels are narrowed in place), so the window background
+    // costs a quarter less for as long as the program runs. R, G, B is the
+    // byte order Qt draws and scales fastest.
     if (decoded.hasAlphaChannel())
         decoded.convertTo(QImage::Format_ARGB32);
     else
-        decoded.convertTo(QImage::Format_BGR888);
+        decoded.convertTo(QImage::Format_RGB888);
     image_ = std::move(decoded);
-    premultiplied_ = QImage();
-    shrunk_ = QImage();
+    scaled_ = QImage();
     header_ = chunks.Header;
     ClassifyTransparency(chunks, transparencyMode_, transparentColor_);
     Changed();
@@ -179,38 +169,28 @@ void TPngImage::SaveToFile(const QString &fileName) const
         throw EInvalidGraphic(QStringLiteral("Cannot write the picture file \"%1\".").arg(fileName).toStdString());
 }
 
-const QImage &TPngImage::Drawable() const
-{
-    if (image_.format() != QImage::Format_ARGB32)
-        return image_;
-    if (premultiplied_.isNull())
-        premultiplied_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return premultiplied_;
-}
-
 QImage TPngImage::ToImage() const
 {
-    return Drawable().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// A picture with alpha drawn smaller is shrunk from its straight pixels
-// (premultiplied on the way) once per size and kept at that size, so it
-// never needs its full-size premultiplied copy and the board's nine cells
-// cost one shrinking. Anything else draws from Drawable().
+// A picture drawn at another size is scaled once per size and kept at that
+// size, so the board's nine cells cost one scaling per rebuild of the layout
+// rather than nine per rebuild of the board picture.
 void TPngImage::DrawInto(TCanvas &canvas, const TRect &rect, uint8_t opacity) const
 {
     const QSize size(rect.Width(), rect.Height());
-    const bool shrinks = size.width() > 0 && size.height() > 0 && size.width() <= image_.width() &&
-                         size.height() <= image_.height() && size != image_.size();
-    if (!shrinks || image_.format() != QImage::Format_ARGB32) {
-        DrawImageOnCanvas(canvas, rect, Drawable(), opacity, true);
+    if (image_.isNull() || size.isEmpty() || size == image_.size()) {
+        DrawImageOnCanvas(canvas, rect, image_, opacity, true);
         return;
     }
-    if (shrunk_.size() != size) {
-        shrunk_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        Resample::ShrinkAreaAverage(image_, image_.rect(), size, shrunk_.rect(), shrunk_, QPoint(0, 0));
+    if (scaled_.size() != size) {
+        scaled_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Qt hands back the source's format; alpha blends fastest premultiplied.
+        if (scaled_.hasAlphaChannel())
+            scaled_.convertTo(QImage::Format_ARGB32_Premultiplied);
     }
-    DrawImageOnCanvas(canvas, rect, shrunk_, opacity, true);
+    DrawImageOnCanvas(canvas, rect, scaled_, opacity, true);
 }
 
 void TPngImage::Draw(TCanvas &canvas, const TRect &rect) const

@@ -2,7 +2,8 @@
 // TPngImage: a PNG picture with its per-pixel alpha, as the texture files
 // are. Decoding is Qt's (QImageReader); the header values (colour type, bit
 // depth) and the kind of transparency are read from the file's own chunks,
-// since drawing code chooses its conversion by them.
+// since drawing code chooses its conversion by them. A picture is drawn on
+// the UI thread only: drawing keeps a scaled copy (scaled_).
 
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -60,26 +61,20 @@ public:
     // QImage::Format_ARGB32: for a palette image each pixel holds its palette
     // colour and the transparency-table alpha of its index; a grey image holds
     // the grey value in all three channels. 16-bit samples are reduced to 8.
-    // A picture without any alpha is kept as QImage::Format_BGR888 (B, G, R
-    // bytes, as a 24-bit bitmap holds them).
+    // A picture without any alpha is kept as QImage::Format_RGB888: three
+    // bytes a pixel, in the R, G, B order Qt draws and scales fastest.
     const QImage &Image() const { return image_; }
 
 private:
-    // The pixels that drawing uses: premultiplied for a picture with alpha;
-    // an opaque picture draws straight from Image(), whose bytes already are
-    // premultiplied, so large opaque pictures (the background, the board) are
-    // held once. The premultiplied copy of a picture with alpha is made the
-    // first time the picture itself draws: pictures that only go through the
-    // drawing helpers (which read the straight values) never hold it.
-    const QImage &Drawable() const;
     // What a draw into Rect reads and where it goes.
     void DrawInto(TCanvas &canvas, const TRect &rect, uint8_t opacity) const;
 
     QImage image_;
-    mutable QImage premultiplied_; // pictures with alpha, once drawn; dropped on load
-    // A picture with alpha as last drawn smaller: the board draws each cell
-    // picture at one size, nine times over, on every rebuild.
-    mutable QImage shrunk_;
+    // The picture as last drawn at a size other than its own, premultiplied
+    // when it has alpha: the board and its cells are drawn at one size, over
+    // and over, at every rebuild of the board picture. Made by the first draw
+    // at that size and dropped by a load.
+    mutable QImage scaled_;
     TPngHeader header_;
     TPNGTransparencyMode transparencyMode_ = ptmNone;
     TColor transparentColor_ = clNone;

@@ -11,7 +11,6 @@ GAME_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins
   qt6-qpa-plugins
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont fontconfig
-  libfontconfig-dev libpng-dev
 )
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -14,15 +14,17 @@ namespace AssetGen {
 // Sizes at which the pictures are drawn. The window scales them into squares
 // of about 506 (board), 146 (cell) and 42 (button) pixels at its design size
 // and larger in full screen, so they are drawn at two to three times that.
-// The board is the exception: it is the largest picture after the
-// background, decoded at every start and scaled at every rebuild of the
-// board picture, so it is drawn for a full-HD screen (a square of about 820)
-// rather than twice the design size.
+// The board is the exception: it is the largest square, decoded at every
+// start, so it is drawn for a full-HD screen (a square of about 820) rather
+// than twice the design size. The background is drawn at the size that fills
+// the window's design client area (1019 x 738) by its height, so the first
+// frame shows it unscaled; its soft shapes stay smooth when a larger window
+// scales it up.
 inline constexpr int BoardSide = 768;
 inline constexpr int CellSide = 292;
 inline constexpr int ButtonSide = 128;
-inline constexpr int BackgroundWidth = 1920;
-inline constexpr int BackgroundHeight = 1080;
+inline constexpr int BackgroundWidth = 1312;
+inline constexpr int BackgroundHeight = 738;
 
 enum class Mark { X, O };
 

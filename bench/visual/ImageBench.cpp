@@ -1,7 +1,7 @@
-// What the custom controls cost per paint: the main window's background (a
-// dialog-sized picture centre-filled over the window, with the draw cache on,
-// so every paint draws the picture twice) and the accent lookup every control
-// makes while it paints.
+// What the custom controls cost per paint: a dialog-sized picture
+// centre-filled over the control, with the draw cache off (the picture is
+// scaled on every paint) or on (a repaint copies the cache), and the accent
+// lookup every control makes while it paints.
 
 #include <benchmark/benchmark.h>
 

@@ -255,12 +255,8 @@ void CImage::UpdateCache()
 {
     PlacementChanged();
     if (FDrawCache) {
-        if (!FCached) {
+        if (!FCached)
             FCached = std::make_unique<TBitmap>();
-            // Drawn opaque either way, the cache needs no alpha byte: three
-            // bytes a pixel keep a window-sized cache a quarter smaller.
-            FCached->SetPixelFormat(pf24bit);
-        }
         FCached->SetSize(width(), height());
     } else if (FCached) {
         FCached.reset();
@@ -308,9 +304,9 @@ void CImage::paintEvent(QPaintEvent *event)
             FCacheKey = FCached->Image().cacheKey();
         }
         // Every pixel of the cache is opaque here: copying beats blending,
-        // and only what is exposed needs its pixels widened to the screen's.
+        // and only what is exposed needs copying.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        CopyOpaquePart(painter, *FCached, event->rect());
+        painter.drawImage(event->rect(), FCached->Image(), event->rect());
         return;
     }
     TCanvas canvas;

@@ -309,61 +309,39 @@ TEST(BitmapTest, KeyedDrawingFollowsPixelChanges)
     EXPECT_EQ(target.Canvas().Pixels(2, 0), Key);
 }
 
-// A keyed bitmap drawn at its own size is keyed row strip by row strip as it
-// draws: across strips, at any opacity and whatever its alpha bytes hold, it
-// looks exactly like the keyed copy a stretched draw uses.
-TEST(BitmapTest, KeyedDrawingAtOwnSizeMatchesTheKeyedCopy)
+// The board picture: a keyed opaque bitmap whose alpha bytes may hold
+// anything. Without the key colour it draws its colours as they are, opaque;
+// once a pixel takes the key colour, that pixel shows what lies beneath, at
+// any opacity.
+TEST(BitmapTest, KeyedBitmapWithoutTheKeyColourDrawsOpaque)
 {
     EnsureQtApp();
-    TBitmap source(50, 75); // more rows than two strips
+    TBitmap source(50, 75);
     for (int y = 0; y < 75; ++y) {
         auto *row = reinterpret_cast<uint32_t *>(source.ScanLine(y));
         for (int x = 0; x < 50; ++x)
-            row[x] = (x * 7 + y * 3) % 5 == 0 ? (0x40000000u | (ToQRgb(Key) & 0xFFFFFFu))
-                                              : qRgba(x * 5, y * 3, 90, (x + y) % 256);
+            row[x] = qRgba(x * 5, y * 3, 90, (x + y) % 256);
     }
     source.SetTransparent(true);
     source.SetTransparentColor(Key);
-    for (uint8_t opacity : {uint8_t(255), uint8_t(128)}) {
-        QImage expected(60, 90, QImage::Format_ARGB32_Premultiplied);
-        expected.fill(Qt::white);
-        QPainter p(&expected);
-        p.setOpacity(opacity / 255.0);
-        p.drawImage(QPoint(5, 9), source.DrawableImage());
-        p.end();
-        TBitmap target(60, 90);
+    const auto drawn = [&](uint8_t opacity) {
+        TBitmap target(60, 90); // white
         target.Canvas().Draw(5, 9, source, opacity);
-        EXPECT_EQ(target.Image(), expected) << int(opacity);
-    }
-}
+        return target.Image();
+    };
+    QImage shot = drawn(255);
+    for (int y = 0; y < 75; ++y)
+        for (int x = 0; x < 50; ++x)
+            ASSERT_EQ(shot.pixel(x + 5, y + 9), qRgb(x * 5, y * 3, 90)) << x << "," << y;
+    EXPECT_EQ(shot.pixel(4, 9), qRgb(255, 255, 255));
 
-// A part of an opaque bitmap lands at its own place with its own colours,
-// 24-bit rows (widened here, in strips) as well as 32-bit ones; the rest of
-// the target is untouched.
-TEST(BitmapTest, CopyOpaquePartCopiesExactlyThePart)
-{
-    EnsureQtApp();
-    for (TPixelFormat format : {pf24bit, pfDevice}) {
-        TBitmap source;
-        source.SetPixelFormat(format);
-        source.SetSize(37, 71); // a width off the four-pixel step, more rows than two strips
-        for (int y = 0; y < 71; ++y)
-            for (int x = 0; x < 37; ++x)
-                source.Canvas().SetPixels(x, y, RGB(x * 6, y * 3, (x * y) % 256));
-        QImage target(40, 80, QImage::Format_ARGB32_Premultiplied);
-        target.fill(Qt::black);
-        const QRect part(3, 2, 33, 75); // reaches past the bitmap's bottom
-        QPainter p(&target);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        CopyOpaquePart(p, source, part);
-        p.end();
-        for (int y = 0; y < 80; ++y)
-            for (int x = 0; x < 40; ++x) {
-                const bool inside = (part & QRect(0, 0, 37, 71)).contains(x, y);
-                const QRgb expected = inside ? qRgb(x * 6, y * 3, (x * y) % 256) : qRgb(0, 0, 0);
-                ASSERT_EQ(target.pixel(x, y), expected) << int(format) << " at " << x << "," << y;
-            }
+    source.Canvas().SetPixels(10, 40, Key);
+    for (uint8_t opacity : {uint8_t(255), uint8_t(128)}) {
+        shot = drawn(opacity);
+        EXPECT_EQ(shot.pixel(15, 49), qRgb(255, 255, 255)) << int(opacity);
+        EXPECT_NE(shot.pixel(16, 49), qRgb(255, 255, 255)) << int(opacity);
     }
+    EXPECT_NEAR(qRed(drawn(128).pixel(16, 49)), (55 + 255) / 2, 1);
 }
 
 TEST(BitmapTest, CanvasDrawingReportsAChange)

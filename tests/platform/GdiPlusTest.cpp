@@ -188,6 +188,68 @@ TEST(GdiPlusTest, InterpolationModeChoosesSampling)
     }
 }
 
+struct ShrinkCase {
+    const char *name;
+    int32_t pixelFormat;
+    QSize source;
+    QRect from;
+    QSize to;
+};
+
+const ShrinkCase ShrinkCases[] = {
+    {"HalvedBgr", PixelFormat24bppRGB, {8, 6}, {0, 0, 8, 6}, {4, 3}},
+    {"OddRatioBgr", PixelFormat24bppRGB, {23, 17}, {0, 0, 23, 17}, {10, 13}},
+    {"SubRectPremultiplied", PixelFormat32bppPARGB, {20, 20}, {3, 5, 13, 11}, {7, 4}},
+    {"OneAxisOnlyPremultiplied", PixelFormat32bppPARGB, {12, 9}, {0, 0, 12, 9}, {12, 2}},
+    {"StraightAlpha", PixelFormat32bppARGB, {19, 14}, {0, 0, 19, 14}, {8, 9}},
+    {"ButtonSizedRatio", PixelFormat32bppPARGB, {64, 61}, {0, 0, 64, 61}, {21, 20}},
+    {"ToOnePixel", PixelFormat24bppRGB, {15, 11}, {0, 0, 15, 11}, {1, 1}},
+};
+
+QImage::Format QtFormat(int32_t pixelFormat)
+{
+    switch (pixelFormat) {
+    case PixelFormat24bppRGB: return QImage::Format_BGR888;
+    case PixelFormat32bppARGB: return QImage::Format_ARGB32;
+    default: return QImage::Format_ARGB32_Premultiplied;
+    }
+}
+
+class ShrinkTest : public ::testing::TestWithParam<ShrinkCase> {
+protected:
+    void SetUp() override { EnsureQtApp(); }
+};
+
+// Drawn smaller with the high-quality modes, every target pixel is close to
+// the average of the source area it covers, whatever the source's pixel
+// layout: nothing is skipped and nothing counted twice.
+TEST_P(ShrinkTest, EachPixelIsTheAverageOfTheAreaItCovers)
+{
+    const ShrinkCase &c = GetParam();
+    QImage source = NoiseImage(c.source.width(), c.source.height(), QtFormat(c.pixelFormat), 7);
+    for (InterpolationMode mode : {InterpolationMode::HighQuality, InterpolationMode::HighQualityBilinear}) {
+        TBitmap target = Layer(c.to.width(), c.to.height());
+        {
+            TGPGraphics g(target.Canvas());
+            g.SetInterpolationMode(mode);
+            g.SetPixelOffsetMode(PixelOffsetMode::Half);
+            TGPBitmap image(source.width(), source.height(), static_cast<int32_t>(source.bytesPerLine()),
+                            c.pixelFormat, source.bits());
+            g.DrawImage(image, TGPRect{0, 0, c.to.width(), c.to.height()}, c.from.x(), c.from.y(), c.from.width(),
+                        c.from.height(), Unit::Pixel, nullptr);
+        }
+        for (int y = 0; y < c.to.height(); ++y)
+            for (int x = 0; x < c.to.width(); ++x) {
+                const QRgb drawn = reinterpret_cast<const QRgb *>(target.ScanLine(y))[x];
+                ASSERT_LE(ChannelDistance(drawn, AreaAverage(source, c.from, c.to, x, y)), 2)
+                    << int(mode) << " at " << x << "," << y;
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShrinkTest, ::testing::ValuesIn(ShrinkCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(GdiPlusTest, GeneralColourMatrix)
 {
     EnsureQtApp();

@@ -135,7 +135,7 @@ TEST_F(PngTest, BadFilesRaiseAndKeepThePicture)
         {"truncated.png", good.left(40), false},
         {"empty.png", QByteArray(1, '\0').left(0), false},
         {"badsignature.png", "\x88" + good.mid(1), false},
-        // An opaque 8-bit picture takes the direct decoder first.
+        // The common opaque kind, its image data cut short.
         {"truncatedrgb.png", SavedByQt(QImage(64, 64, QImage::Format_RGB32)).left(120), false},
     };
     TPngImage png;
@@ -197,6 +197,35 @@ TEST_F(PngTest, SmallerDrawingsFollowSizeAndPicture)
     EXPECT_NEAR(qBlue(drawn(png, 2, 1)), 255, 1); // blue at half alpha over white
     EXPECT_NEAR(qRed(drawn(png, 2, 1)), 127, 1);
     EXPECT_NEAR(qRed(drawn(png, 1, 1)), 127, 1);
+}
+
+// The textures as the board draws them: an opaque picture keeps exactly its
+// pixels, and a picture drawn smaller, with or without alpha, shows the
+// average of the area each pixel covers.
+TEST_F(PngTest, DrawnSmallerEachPixelIsTheAverageOfItsArea)
+{
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        const QImage picture = NoiseImage(37, 29, format, 3);
+        TPngImage png;
+        png.LoadFromFile(Write("noise.png", SavedByQt(picture)));
+        if (format == QImage::Format_RGB32) {
+            ASSERT_EQ(png.Image().format(), QImage::Format_RGB888);
+            EXPECT_EQ(png.Image(), picture.convertToFormat(QImage::Format_RGB888));
+        }
+        const QSize to(16, 11);
+        TBitmap target;
+        target.SetPixelFormat(pf32bit);
+        target.SetAlphaFormat(afPremultiplied);
+        target.SetSize(to.width(), to.height());
+        target.Image().fill(Qt::transparent);
+        target.Canvas().StretchDraw(TRect(0, 0, to.width(), to.height()), png);
+        for (int y = 0; y < to.height(); ++y)
+            for (int x = 0; x < to.width(); ++x) {
+                const QRgb drawn = reinterpret_cast<const QRgb *>(target.ScanLine(y))[x];
+                ASSERT_LE(ChannelDistance(drawn, AreaAverage(picture, picture.rect(), to, x, y)), 2)
+                    << int(format) << " at " << x << "," << y;
+            }
+    }
 }
 
 } // namespace

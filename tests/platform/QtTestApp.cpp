@@ -4,9 +4,12 @@
 #include "platform/QtColor.h"
 
 #include <QApplication>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -49,6 +52,53 @@ QImage FilledImage(int width, int height, TColor color)
 TColor PixelColor(const QImage &image, int x, int y)
 {
     return FromQRgb(image.pixel(x, y));
+}
+
+QImage NoiseImage(int width, int height, QImage::Format format, quint32 seed)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    const bool alpha = QImage(1, 1, format).hasAlphaChannel();
+    QRandomGenerator random(seed);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int a = alpha ? random.bounded(256) : 255;
+            image.setPixel(x, y, qRgba(random.bounded(a + 1), random.bounded(a + 1), random.bounded(a + 1), a));
+        }
+    return image.convertToFormat(format);
+}
+
+QRgb AreaAverage(const QImage &source, QRect from, QSize to, int tx, int ty)
+{
+    const double sx = double(from.width()) / to.width();
+    const double sy = double(from.height()) / to.height();
+    double sum[4] = {0, 0, 0, 0};
+    for (int y = 0; y < from.height(); ++y) {
+        const double wy = std::max(0.0, std::min(y + 1.0, (ty + 1) * sy) - std::max(double(y), ty * sy));
+        if (wy <= 0)
+            continue;
+        for (int x = 0; x < from.width(); ++x) {
+            const double wx = std::max(0.0, std::min(x + 1.0, (tx + 1) * sx) - std::max(double(x), tx * sx));
+            if (wx <= 0)
+                continue;
+            // Premultiplied pictures as stored; straight alpha premultiplied.
+            const QRgb pm = source.format() == QImage::Format_ARGB32_Premultiplied
+                                ? reinterpret_cast<const QRgb *>(source.constScanLine(from.top() + y))[from.left() + x]
+                                : qPremultiply(source.pixel(from.left() + x, from.top() + y));
+            sum[0] += qRed(pm) * wx * wy;
+            sum[1] += qGreen(pm) * wx * wy;
+            sum[2] += qBlue(pm) * wx * wy;
+            sum[3] += qAlpha(pm) * wx * wy;
+        }
+    }
+    const double area = sx * sy;
+    const auto c = [&](int i) { return int(std::lround(sum[i] / area)); };
+    return qRgba(c(0), c(1), c(2), c(3));
+}
+
+int ChannelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                     std::abs(qAlpha(a) - qAlpha(b))});
 }
 
 #include <QFile>

@@ -3,6 +3,8 @@
 // Tests that draw call EnsureQtApp() first.
 
 #include <QImage>
+#include <QRect>
+#include <QSize>
 
 #include "platform/Graphics.h"
 
@@ -13,6 +15,20 @@ QImage FilledImage(int width, int height, TColor color);
 
 // The colour bytes of a pixel, alpha dropped.
 TColor PixelColor(const QImage &image, int x, int y);
+
+// Random pixels in the given format; with alpha in the format, random alpha
+// too (premultiplied formats hold valid premultiplied values).
+QImage NoiseImage(int width, int height, QImage::Format format, quint32 seed);
+
+// Pictures drawn smaller are checked against this: the exact area average,
+// from first principles, of target pixel (tx, ty) when the part From of
+// Source is shrunk to size To. Each source pixel counts by the part of it
+// inside the target pixel's area, on premultiplied values; the result is
+// premultiplied, rounded to the nearest value.
+QRgb AreaAverage(const QImage &source, QRect from, QSize to, int tx, int ty);
+
+// The largest difference of one channel (alpha included) between two pixels.
+int ChannelDistance(QRgb a, QRgb b);
 
 #include <QByteArray>
 #include <QString>

@@ -112,8 +112,10 @@ TEST_P(AssetPicture, DecodesWithTheTransparencyItsPlaceNeeds)
         EXPECT_DOUBLE_EQ(spread.solid, 1.0);
         break;
     case Role::Background:
-        EXPECT_GE(img.width(), 1920);
-        EXPECT_GE(img.height(), 1080);
+        // Fills the window's design client area, 1019 x 738, by its height:
+        // the first frame needs no scaling.
+        EXPECT_EQ(img.height(), 738);
+        EXPECT_GE(img.width(), 1019);
         EXPECT_DOUBLE_EQ(spread.solid, 1.0);
         break;
     }

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -170,6 +171,49 @@ TEST_F(ImageTest, TileDrawsOncePerTileAndOnceMorePerTileIntoTheCache)
     // The cache is not cleared between paints: a second paint darkens it again.
     Shot(image);
     ExpectNear(image.Cached()->Image().pixel(20, 10), qRgb(64, 64, 64), 3, "second paint");
+}
+
+// The window's background at every window size: a picture drawn for the
+// design size fills the control by its height, centred, and is copied at
+// that size, shrunk below it and enlarged above it (full screen). A linear
+// gradient shows whether each pixel comes from the right place: any smooth
+// scaling gives the gradient's value at the pixel's centre.
+TEST_F(ImageTest, CenterFilledBackgroundFollowsThePictureAtEverySize)
+{
+    constexpr int PictureWidth = 64, PictureHeight = 36; // the design size's proportions
+    const auto red = [](double u) { return u * 255 / (PictureWidth - 1); };
+    const auto green = [](double v) { return v * 255 / (PictureHeight - 1); };
+    const QSize sizes[] = {{50, 36} /* design: copied */, {30, 20}, {94, 53} /* full screen */, {20, 50}};
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        // Each size gets a control of its own, gone at the end of its turn.
+        const std::unique_ptr<CImage> owned(&NewImage(size.width(), size.height()));
+        CImage &image = *owned;
+        image.SetDrawMode(TDrawMode::dmCenterFill);
+        image.SetDrawCache(true);
+        LoadPng(image, PictureWidth, PictureHeight, [&](QPainter &p) {
+            for (int y = 0; y < PictureHeight; ++y)
+                for (int x = 0; x < PictureWidth; ++x)
+                    p.fillRect(x, y, 1, 1, QColor(qRound(red(x)), qRound(green(y)), 128));
+        });
+        const QImage shot = Shot(image);
+        const TRect dest = DrawModeRects(TRect(0, 0, size.width(), size.height()), image.Picture().Graphic(),
+                                         TDrawMode::dmCenterFill, 0)
+                               .front();
+        ASSERT_EQ(dest.Height(), size.height());
+        const auto source = [](int at, int origin, int drawn, int length) {
+            return std::clamp((at - origin + 0.5) * length / drawn - 0.5, 0.0, length - 1.0);
+        };
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const double u = source(x, dest.Left, dest.Width(), PictureWidth);
+                const double v = source(y, dest.Top, dest.Height(), PictureHeight);
+                const QRgb pixel = shot.pixel(x, y);
+                ASSERT_NEAR(qRed(pixel), red(u), 2) << x << "," << y;
+                ASSERT_NEAR(qGreen(pixel), green(v), 2) << x << "," << y;
+                ASSERT_EQ(qBlue(pixel), 128) << x << "," << y;
+            }
+    }
 }
 
 // The main window's background: an opaque picture covering the control with
