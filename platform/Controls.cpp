@@ -1,5 +1,5 @@
-#include "platform/Controls.h"
 #include "platform/Application.h"
+#include "platform/Controls.h"
 
 #include "platform/Fonts.h"
 #include "platform/QtColor.h"

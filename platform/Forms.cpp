@@ -1,5 +1,5 @@
-#include "platform/Forms.h"
 #include "platform/Application.h"
+#include "platform/Forms.h"
 
 #include "platform/Picture.h"
 #include "platform/QtColor.h"

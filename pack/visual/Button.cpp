@@ -1,5 +1,4 @@
 #include "pack/visual/Button.h"
-#include "platform/Application.h"
 
 #include <QEnterEvent>
 #include <QFocusEvent>
@@ -7,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -15,6 +15,7 @@
 #include "pack/GDI.h"
 #include "pack/Graphics.h"
 #include "pack/visual/CPSharedLib.h"
+#include "platform/Application.h"
 #include "platform/Arith.h"
 #include "platform/Bitmap.h"
 #include "platform/Fonts.h"
@@ -59,19 +60,6 @@ QString Symbol(char32_t code)
 {
     return QString::fromUcs4(&code, 1);
 }
-
-// Sets a flag for the lifetime of a scope.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool &flag) : FFlag(flag), FOld(flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = FOld; }
-    TFlagScope(const TFlagScope &) = delete;
-    TFlagScope &operator=(const TFlagScope &) = delete;
-
-private:
-    bool &FFlag;
-    bool FOld;
-};
 
 } // namespace
 
@@ -1296,7 +1284,7 @@ void CButton::Paint()
 {
     if (!parentWidget() || FIsDestroy)
         return;
-    TFlagScope painting(FPainting);
+    const QScopedValueRollback<bool> painting(FPainting, true);
     ApplyGlobalSync();
     ApplyAccentColors();
     ApplyPreset();

@@ -1,5 +1,4 @@
 #include "pack/visual/CheckBox.h"
-#include "platform/Application.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,6 +11,7 @@
 #include "pack/ColorUtils.h"
 #include "pack/Graphics.h"
 #include "pack/visual/Panels.h"
+#include "platform/Application.h"
 #include "platform/Arith.h"
 #include "platform/Bitmap.h"
 #include "platform/QtColor.h"

@@ -1,13 +1,14 @@
 #include "pack/visual/Image.h"
-#include "platform/Application.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <exception>
 
 #include "pack/GDI.h"
+#include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
@@ -16,20 +17,6 @@
 namespace Ferrow {
 
 namespace {
-
-// Sets a flag for the lifetime of a scope and puts the old value back on the
-// way out, exceptions included.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool &flag) : FFlag(flag), FOld(flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = FOld; }
-    TFlagScope(const TFlagScope &) = delete;
-    TFlagScope &operator=(const TFlagScope &) = delete;
-
-private:
-    bool &FFlag;
-    bool FOld;
-};
 
 // Icons keep their own transparency; the image does not overrule it.
 bool KeepsOwnTransparency(const TGraphic &graphic)
@@ -245,7 +232,7 @@ void CImage::ApplyGifSettings()
     auto *gif = dynamic_cast<TGIFImage *>(FPicture->Graphic());
     if (!gif || FApplyingGif)
         return;
-    TFlagScope applying(FApplyingGif);
+    const QScopedValueRollback<bool> applying(FApplyingGif, true);
     gif->SetAnimate(FGifSettings.Enable());
     gif->SetAnimationSpeed(FGifSettings.AnimationSpeed());
     gif->SetAnimateLoop(glContinously);
@@ -291,7 +278,7 @@ bool CImage::CacheIsCurrent() const
 
 void CImage::paintEvent(QPaintEvent *event)
 {
-    TFlagScope drawing(FDrawing);
+    const QScopedValueRollback<bool> drawing(FDrawing, true);
     QPainter painter(this);
     if (PaintsFromCache()) {
         if (!CacheIsCurrent()) {

@@ -1,11 +1,11 @@
 #include "pack/visual/Panels.h"
-#include "platform/Application.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/QtColor.h"
 
