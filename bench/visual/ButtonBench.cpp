@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include "pack/visual/Button.h"
 #include "platform/Forms.h"
@@ -76,15 +75,3 @@ void BM_ButtonFade(benchmark::State &state)
 BENCHMARK(BM_ButtonFade)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// One QApplication around all benchmarks (this main keeps benchmark_main's out).
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -67,15 +67,3 @@ void BM_CheckBoxCheckAnimation(benchmark::State &state)
 BENCHMARK(BM_CheckBoxCheckAnimation)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// One QApplication around all benchmarks (this main keeps benchmark_main's out).
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
