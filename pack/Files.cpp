@@ -2,6 +2,7 @@
 
 #include "pack/SysUtils.h"
 #include "platform/Paths.h"
+#include "platform/WideText.h"
 
 #include <cstdlib>
 #include <filesystem>

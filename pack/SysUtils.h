@@ -32,10 +32,5 @@ int ParamCount();
 // gives "".
 std::string CommandParam(int Index);
 
-#ifdef _WIN32
-// UTF-8 <-> UTF-16 for the system's wide-character functions.
-std::wstring WideFromUtf8(std::string_view text);
-std::string Utf8FromWide(std::wstring_view text);
-#endif
 
 } // namespace Ferrow

@@ -1,5 +1,7 @@
 #include "platform/Registry.h"
 
+#include "platform/WideText.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -13,28 +15,6 @@ namespace {
 
 #ifdef _WIN32
 
-std::wstring Wide(const std::string &text)
-{
-    if (text.empty())
-        return {};
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
-
-std::string Utf8(std::wstring_view text)
-{
-    if (text.empty())
-        return {};
-    const int length =
-        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length, nullptr,
-                          nullptr);
-    return narrow;
-}
-
 // An open key, closed when it goes.
 class TKeyHandle {
 public:
@@ -44,7 +24,7 @@ public:
         while (!path.empty() && path.back() == '\\') // "Software\...\DWM\" names the same key
             path.pop_back();
         const HKEY base = root == TRegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
-        if (::RegOpenKeyExW(base, Wide(path).c_str(), 0, KEY_READ, &FKey) != ERROR_SUCCESS)
+        if (::RegOpenKeyExW(base, WideFromUtf8(path).c_str(), 0, KEY_READ, &FKey) != ERROR_SUCCESS)
             FKey = nullptr;
     }
     ~TKeyHandle()
@@ -75,7 +55,7 @@ public:
         const TKeyHandle handle(root, key);
         if (!handle.Get())
             return std::nullopt;
-        const std::wstring wideName = Wide(name);
+        const std::wstring wideName = WideFromUtf8(name);
         DWORD type = 0;
         DWORD size = 0;
         if (::RegQueryValueExW(handle.Get(), wideName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
@@ -96,7 +76,7 @@ public:
             std::wstring text(size / sizeof(wchar_t), L'\0');
             std::copy_n(data.data(), text.size() * sizeof(wchar_t), reinterpret_cast<BYTE *>(text.data()));
             text.resize(wcsnlen(text.c_str(), text.size())); // up to the terminator, when stored with one
-            return Utf8(text);
+            return Utf8FromWide(text);
         }
         default:
             break;

@@ -1,6 +1,7 @@
 #include "pack/Files.h"
 #include "pack/SysUtils.h"
 #include "platform/Paths.h"
+#include "platform/WideText.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
