@@ -85,11 +85,15 @@ void TVelkaForm::ButtonBoxPaint(TCanvas &Canvas)
     };
     for (int i = 0; i < ButtonCount; ++i) {
         TRect r = ButtonRects[static_cast<std::size_t>(i)];
+        // Nothing of a sunk button shows: its picture is not even decoded
+        // until the menu first opens.
+        if (ButtonOutOfSight(i, r, MenuProgress, ButtonBox->height()))
+            continue;
         if (ButtonPressed && i == HoveredButton)
             r.Inflate(-PressShrink, -PressShrink);
         r.Offset(0, ButtonSinkOffset(i, MenuProgress, r.Height()));
         Ferrow::StretchDrawAlpha(Canvas, r, pictures[static_cast<std::size_t>(i)], 255);
-        if (i == 0)
+        if (i == 0 && MenuLessOpacity(MenuProgress) > 0)
             Ferrow::StretchDrawAlpha(Canvas, r, t.ButtonLess.get(), MenuLessOpacity(MenuProgress));
         if (i == HoveredButton)
             Ferrow::FillRectRGBA(Canvas, r, HoverColor, HoverAlpha);

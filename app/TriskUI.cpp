@@ -59,6 +59,10 @@ const std::array<TTextureFile, 18> TextureFiles{{
 
 namespace {
 
+// The textures a new game shows at once: the board, its empty cells and the
+// closed menu's button (indices into TextureFiles).
+constexpr std::array<std::size_t, 3> ShownAtStart{0, 1, 5};
+
 // Sizes of the window as designed.
 constexpr int DesignClientWidth = 1019;
 constexpr int DesignClientHeight = 738;
@@ -303,37 +307,34 @@ void TVelkaForm::FormCreate()
 
 void TVelkaForm::LoadAssets(const QString &Dir)
 {
-    // Decoding the pictures is most of the start-up time, and the files do
-    // not depend on each other: they are decoded side by side, then taken
-    // over strictly in file order, so a failure leaves exactly the files
-    // before it replaced and the rest as they were.
+    // Each file is read whole and checked, in file order; its pixels are
+    // decoded when first drawn, so the pictures that are not on screen yet
+    // cost neither time nor memory at start. The ones a new game shows are
+    // decoded here, the background on a second thread beside the others, as
+    // decoding is most of the start-up time. The pictures are taken over
+    // strictly in file order, so a failure leaves exactly the files before it
+    // replaced and the rest as they were.
     constexpr std::size_t Count = std::tuple_size_v<decltype(TextureFiles)>;
     std::array<TTexture, Count> textures;
-    TPicture background;
+    TPngImage background; // the picture loader's own type for a ".png" file
     std::array<std::exception_ptr, Count + 1> errors; // the background's last
-    const auto attempt = [&errors](std::size_t file, const auto &load) {
+    const auto attempt = [&errors](std::size_t file, const auto &step) {
+        if (errors[file])
+            return;
         try {
-            load();
+            step();
         } catch (...) {
             errors[file] = std::current_exception();
         }
     };
-    // The paths are found here, on the calling thread: finding the folder
-    // looks at the file system.
-    std::array<QString, Count> paths;
     for (std::size_t i = 0; i < Count; ++i)
-        paths[i] = TextureFilePath(Dir, QLatin1String(TextureFiles[i].FileName));
-    const QString backgroundPath = TextureFilePath(Dir, QLatin1String(BackgroundFileName));
+        attempt(i, [&] { textures[i].LoadFromFile(TextureFilePath(Dir, QLatin1String(TextureFiles[i].FileName))); });
+    attempt(Count, [&] { background.LoadFromFile(TextureFilePath(Dir, QLatin1String(BackgroundFileName))); });
     {
-        QThreadPool pool; // its threads end with this block
-        // The background, the largest file, first.
-        pool.start([&] {
-            attempt(Count, [&] { background.LoadFromFile(backgroundPath); });
-        });
-        for (std::size_t i = 0; i < Count; ++i)
-            pool.start([&, i] {
-                attempt(i, [&] { textures[i].LoadFromFile(paths[i]); });
-            });
+        QThreadPool pool; // its thread ends with this block
+        pool.start([&] { attempt(Count, [&] { background.Decode(); }); });
+        for (std::size_t i : ShownAtStart)
+            attempt(i, [&] { textures[i].Decode(); });
         pool.waitForDone();
     }
 
@@ -344,7 +345,7 @@ void TVelkaForm::LoadAssets(const QString &Dir)
     }
     if (errors[Count])
         std::rethrow_exception(errors[Count]);
-    Background->Picture().SetGraphic(background.Graphic());
+    Background->Picture().SetGraphic(&background);
 }
 
 QString TVelkaForm::NativeTexturePath(const QString &fileName) const

@@ -55,7 +55,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     }
     Check(image.Width() > 0 && image.Height() > 0);
     Check(image.Header().Width == image.Width() && image.Header().Height == image.Height());
-    const QImage drawn = image.ToImage();
-    Check(drawn.width() == image.Width() && drawn.height() == image.Height());
+    const int width = image.Width(), height = image.Height();
+    // The pixels are decoded at first use: either they have the header's
+    // size, or the decoding fails once, naming the file, and the picture is
+    // empty from then on.
+    try {
+        const QImage drawn = image.ToImage();
+        Check(drawn.width() == width && drawn.height() == height);
+    } catch (const EInvalidGraphic &error) {
+        Check(std::string(error.what()).find(path) != std::string::npos);
+        Check(image.Empty() && image.ToImage().isNull());
+    }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -29,21 +30,52 @@ struct PngChunks {
     bool HasTransparency = false;
 };
 
-bool ReadChunks(const QByteArray &data, PngChunks &out)
+// The checksum every chunk carries (the one of zlib and of PNG files).
+constexpr std::array<uint32_t, 256> CrcTable = [] {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t n = 0; n < 256; ++n) {
+        uint32_t c = n;
+        for (int bit = 0; bit < 8; ++bit)
+            c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}();
+
+uint32_t Crc32(const uint8_t *bytes, qsizetype count)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (qsizetype i = 0; i < count; ++i)
+        crc = CrcTable[(crc ^ bytes[i]) & 0xFFu] ^ (crc >> 8);
+    return ~crc;
+}
+
+// Why a file cannot be a PNG picture, found without decoding its pixels: the
+// signature, a header first, every chunk whole and matching its checksum,
+// image data, the end chunk, and a size the decoder will accept. Reading the
+// chunk list costs a fraction of a millisecond; decoding waits until the
+// pixels are first needed. Empty when the file passes.
+QString CheckChunks(const QByteArray &data, PngChunks &out)
 {
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const QString damaged = QStringLiteral("its header is missing or damaged");
     const auto *bytes = reinterpret_cast<const uint8_t *>(data.constData());
     const qsizetype size = data.size();
-    if (size < 33 || std::memcmp(bytes, signature, 8) != 0) return false;
+    if (size < 33 || std::memcmp(bytes, signature, 8) != 0) return damaged;
     qsizetype pos = 8;
-    bool sawHeader = false;
-    while (pos + 8 <= size) {
+    bool sawHeader = false, sawData = false;
+    while (true) {
+        if (pos + 12 > size) return QStringLiteral("it is cut short");
         const uint32_t length = ReadBE32(bytes + pos);
         const char *type = reinterpret_cast<const char *>(bytes + pos + 4);
         const qsizetype body = pos + 8;
-        if (length > uint32_t(size) || body + qsizetype(length) + 4 > size) return false;
-        if (std::memcmp(type, "IHDR", 4) == 0) {
-            if (length < 13) return false;
+        if (length > uint32_t(size) || body + qsizetype(length) + 4 > size) return QStringLiteral("it is cut short");
+        if (Crc32(bytes + pos + 4, qsizetype(length) + 4) != ReadBE32(bytes + body + length))
+            return QStringLiteral("a checksum does not match its data");
+        const bool isHeader = std::memcmp(type, "IHDR", 4) == 0;
+        if (isHeader == sawHeader) return damaged; // the header first, and only there
+        if (isHeader) {
+            if (length < 13) return damaged;
             out.Header.Width = static_cast<int32_t>(ReadBE32(bytes + body));
             out.Header.Height = static_cast<int32_t>(ReadBE32(bytes + body + 4));
             out.Header.BitDepth = bytes[body + 8];
@@ -51,16 +83,27 @@ bool ReadChunks(const QByteArray &data, PngChunks &out)
             out.Header.InterlaceMethod = bytes[body + 12];
             sawHeader = true;
         } else if (std::memcmp(type, "PLTE", 4) == 0) {
-            out.Palette = data.mid(body, length);
+            if (!sawData) out.Palette = data.mid(body, length);
         } else if (std::memcmp(type, "tRNS", 4) == 0) {
-            out.Transparency = data.mid(body, length);
-            out.HasTransparency = true;
-        } else if (std::memcmp(type, "IDAT", 4) == 0 || std::memcmp(type, "IEND", 4) == 0) {
-            break; // palette and transparency come before the image data
+            if (!sawData) {
+                out.Transparency = data.mid(body, length);
+                out.HasTransparency = true;
+            }
+        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+            sawData = true;
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
         }
         pos = body + qsizetype(length) + 4;
     }
-    return sawHeader;
+    if (!sawData) return QStringLiteral("it holds no image data");
+    if (out.Header.Width <= 0 || out.Header.Height <= 0) return damaged;
+    // The decoder refuses pictures above its allocation limit (4 bytes a
+    // pixel as it reads them): refused here already, at load time.
+    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limitBytes > 0 && qint64(out.Header.Width) * out.Header.Height * 4 > limitBytes)
+        return QStringLiteral("its size of %1 x %2 pixels is too large").arg(out.Header.Width).arg(out.Header.Height);
+    return {};
 }
 
 // A sample of the transparency chunk scaled to 8 bits.
@@ -135,19 +178,35 @@ void TPngImage::LoadFromFile(const QString &fileName)
     QByteArray data = file.readAll();
 
     PngChunks chunks;
-    if (!ReadChunks(data, chunks))
-        throw EInvalidGraphic(
-            QStringLiteral("\"%1\" is not a valid PNG image: its header is missing or damaged.").arg(fileName).toStdString());
+    if (const QString fault = CheckChunks(data, chunks); !fault.isEmpty())
+        throw EInvalidGraphic(QStringLiteral("\"%1\" is not a valid PNG image: %2.").arg(fileName, fault).toStdString());
 
+    file_ = std::move(data);
+    fileName_ = fileName;
+    image_ = QImage();
+    scaled_ = QImage();
+    header_ = chunks.Header;
+    ClassifyTransparency(chunks, transparencyMode_, transparentColor_);
+    Changed();
+}
+
+void TPngImage::Decode() const
+{
+    if (file_.isEmpty())
+        return;
+    QByteArray data = std::exchange(file_, QByteArray());
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     QImage decoded = reader.read();
-    if (decoded.isNull())
+    if (decoded.isNull()) {
+        // Whole and checksummed, yet not decodable: the picture is empty from
+        // now on, and says so once.
+        header_ = TPngHeader();
         throw EInvalidGraphic(QStringLiteral("\"%1\" is not a valid PNG image: %2.")
-                                  .arg(fileName, reader.errorString())
+                                  .arg(fileName_, reader.errorString())
                                   .toStdString());
-
+    }
     // A picture without alpha keeps three bytes a pixel, as in its file (the
     // reader's 32-bit pixels are narrowed in place), so the window background
     // costs a quarter less for as long as the program runs. R, G, B is the
@@ -157,21 +216,23 @@ void TPngImage::LoadFromFile(const QString &fileName)
     else
         decoded.convertTo(QImage::Format_RGB888);
     image_ = std::move(decoded);
-    scaled_ = QImage();
-    header_ = chunks.Header;
-    ClassifyTransparency(chunks, transparencyMode_, transparentColor_);
-    Changed();
+}
+
+const QImage &TPngImage::Image() const
+{
+    Decode();
+    return image_;
 }
 
 void TPngImage::SaveToFile(const QString &fileName) const
 {
-    if (!image_.save(fileName, "png"))
+    if (!Image().save(fileName, "png"))
         throw EInvalidGraphic(QStringLiteral("Cannot write the picture file \"%1\".").arg(fileName).toStdString());
 }
 
 QImage TPngImage::ToImage() const
 {
-    return image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return Image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // A picture drawn at another size is scaled once per size and kept at that
@@ -179,13 +240,14 @@ QImage TPngImage::ToImage() const
 // rather than nine per rebuild of the board picture.
 void TPngImage::DrawInto(TCanvas &canvas, const TRect &rect, uint8_t opacity) const
 {
+    const QImage &image = Image();
     const QSize size(rect.Width(), rect.Height());
-    if (image_.isNull() || size.isEmpty() || size == image_.size()) {
-        DrawImageOnCanvas(canvas, rect, image_, opacity, true);
+    if (image.isNull() || size.isEmpty() || size == image.size()) {
+        DrawImageOnCanvas(canvas, rect, image, opacity, true);
         return;
     }
     if (scaled_.size() != size) {
-        scaled_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_ = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // Qt hands back the source's format; alpha blends fastest premultiplied.
         if (scaled_.hasAlphaChannel())
             scaled_.convertTo(QImage::Format_ARGB32_Premultiplied);

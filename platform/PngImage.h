@@ -2,8 +2,13 @@
 // TPngImage: a PNG picture with its per-pixel alpha, as the texture files
 // are. Decoding is Qt's (QImageReader); the header values (colour type, bit
 // depth) and the kind of transparency are read from the file's own chunks,
-// since drawing code chooses its conversion by them. A picture is drawn on
-// the UI thread only: drawing keeps a scaled copy (scaled_).
+// since drawing code chooses its conversion by them.
+//
+// Loading reads the whole file and checks it chunk by chunk; the pixels are
+// decoded when first needed (Image(), a draw, Decode()), so pictures that are
+// not on screen yet cost neither the decoding time nor the memory. A picture
+// is used by one thread at a time: the decoded pixels and the scaled copy
+// (scaled_) are kept in the object by the first use that needs them.
 
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -38,16 +43,23 @@ public:
     TPngImage() = default;
     TPngImage(const TPngImage &) = default;
 
-    int32_t Width() const override { return image_.width(); }
-    int32_t Height() const override { return image_.height(); }
+    // From the file's header: known without decoding.
+    int32_t Width() const override { return header_.Width; }
+    int32_t Height() const override { return header_.Height; }
     bool SupportsPartialTransparency() const override { return transparencyMode_ == ptmPartial; }
     // Follows the file: transparent whenever it has any transparency.
     bool Transparent() const override { return transparencyMode_ != ptmNone; }
     void Draw(TCanvas &canvas, const TRect &rect) const override;
     void DrawTransparent(TCanvas &canvas, const TRect &rect, uint8_t opacity) const override;
-    // Missing file: EFOpenError; not a PNG or broken: EInvalidGraphic. The old
+    // Missing file: EFOpenError; not a PNG, cut short, a chunk not matching
+    // its checksum or a size the decoder refuses: EInvalidGraphic. The old
     // picture stays in either case.
     void LoadFromFile(const QString &fileName) override;
+    // Decodes the pixels now if that has not happened yet. A file that passed
+    // the load's checks and still cannot be decoded raises EInvalidGraphic
+    // once, here or at the first use of the pixels, and leaves the picture
+    // empty.
+    void Decode() const;
     void SaveToFile(const QString &fileName) const override;
     std::unique_ptr<TGraphic> Clone() const override { return std::make_unique<TPngImage>(*this); }
     QImage ToImage() const override;
@@ -63,19 +75,23 @@ public:
     // the grey value in all three channels. 16-bit samples are reduced to 8.
     // A picture without any alpha is kept as QImage::Format_RGB888: three
     // bytes a pixel, in the R, G, B order Qt draws and scales fastest.
-    const QImage &Image() const { return image_; }
+    // Decodes first if that has not happened yet.
+    const QImage &Image() const;
 
 private:
     // What a draw into Rect reads and where it goes.
     void DrawInto(TCanvas &canvas, const TRect &rect, uint8_t opacity) const;
 
-    QImage image_;
+    // The file as read, until it is decoded into image_.
+    mutable QByteArray file_;
+    QString fileName_;
+    mutable QImage image_;
     // The picture as last drawn at a size other than its own, premultiplied
     // when it has alpha: the board and its cells are drawn at one size, over
     // and over, at every rebuild of the board picture. Made by the first draw
     // at that size and dropped by a load.
     mutable QImage scaled_;
-    TPngHeader header_;
+    mutable TPngHeader header_; // emptied when the pixels prove undecodable
     TPNGTransparencyMode transparencyMode_ = ptmNone;
     TColor transparentColor_ = clNone;
 };

@@ -6,10 +6,16 @@
 # display. Both programs print "first-paint <ms since epoch>" after their
 # first frame when TRISK_EXIT_AFTER_FIRST_PAINT is set, and then leave.
 #
-# Usage: scripts/measure-startup.sh [runs]   (after a build into build/)
+# Usage: scripts/measure-startup.sh [runs] [picture]   (after a build into build/)
+#
+# The yardstick paints the build's own background unless another picture is
+# named: that one follows the size the background is generated at, while a
+# fixed picture (tools/trisk-assetgen --window-background 1920x1080 FILE)
+# keeps the yardstick where it stood when the targets were set.
 set -euo pipefail
-cd "$(dirname "$0")/../build"
 runs="${1:-7}"
+picture="$(realpath "${2:-$(dirname "$0")/../build/Assets/background.png}")"
+cd "$(dirname "$0")/../build"
 
 display=":$((90 + RANDOM % 800))"
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
@@ -46,10 +52,10 @@ report() {
 }
 
 # A warm-up run of each, so both start from the same file cache.
-measure ./bench/minimal_window Assets/background.png >/dev/null
+measure ./bench/minimal_window "$picture" >/dev/null
 measure ./trisk >/dev/null
 
-read -r min_ms min_kb < <(report minimal_window ./bench/minimal_window Assets/background.png)
+read -r min_ms min_kb < <(report minimal_window ./bench/minimal_window "$picture")
 read -r trisk_ms trisk_kb < <(report trisk ./trisk)
 awk -v a="$trisk_ms" -v b="$min_ms" -v c="$trisk_kb" -v d="$min_kb" \
     'BEGIN { printf "ratio (trisk / minimal): time %.2f, memory %.2f\n", a / b, c / d }'

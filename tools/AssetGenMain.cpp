@@ -67,11 +67,14 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: trisk-assetgen [--textures DIR] [--dialog-pictures DIR] [--icons DIR/NAME]\n"
-                 "                      [--contact-sheet FILE.png]\n"
+                 "                      [--contact-sheet FILE.png] [--window-background WxH FILE.png]\n"
                  "  --textures DIR         the 19 pictures and 5 sounds of a textures folder\n"
                  "  --dialog-pictures DIR  background.png, crown.png and emblem.png of the dialogs\n"
                  "  --icons DIR/NAME       the program's icon as DIR/hicolor/<n>x<n>/apps/NAME.png\n"
-                 "  --contact-sheet FILE   everything side by side in one PNG\n");
+                 "  --contact-sheet FILE   everything side by side in one PNG\n"
+                 "  --window-background WxH FILE\n"
+                 "                         the window's background drawn at W x H pixels (a fixed\n"
+                 "                         picture for the start-up yardstick, docs/measuring.md)\n");
     return 2;
 }
 
@@ -79,6 +82,11 @@ int Usage()
 
 int main(int argc, char *argv[])
 {
+    if (argc == 4 && std::strcmp(argv[1], "--window-background") == 0) {
+        int width = 0, height = 0;
+        if (std::sscanf(argv[2], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return Usage();
+        return Save(AssetGen::PaintWindowBackground(width, height), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    }
     if (argc < 3 || argc % 2 == 0) return Usage();
     for (int i = 1; i + 1 < argc; i += 2) {
         const char *option = argv[i];

@@ -137,6 +137,10 @@ TEST_F(PngTest, BadFilesRaiseAndKeepThePicture)
         {"badsignature.png", "\x88" + good.mid(1), false},
         // The common opaque kind, its image data cut short.
         {"truncatedrgb.png", SavedByQt(QImage(64, 64, QImage::Format_RGB32)).left(120), false},
+        // Whole, but one byte of the image data changed: refused at load, not
+        // at the first draw.
+        {"checksum.png", [&] { QByteArray b = good; b[b.indexOf("IDAT") + 6] ^= 0x10; return b; }(), false},
+        {"noend.png", good.left(good.size() - 12), false},
     };
     TPngImage png;
     png.LoadFromFile(Write("good.png", good));
@@ -159,6 +163,30 @@ TEST_F(PngTest, BadFilesRaiseAndKeepThePicture)
         EXPECT_EQ(png.Width(), 2) << c.name << " replaced the loaded picture";
         EXPECT_EQ(png.TransparencyMode(), ptmPartial);
     }
+}
+
+// Checked at load, decoded at first use: image data that passes every check
+// and still cannot be decoded fails once, naming the file, and leaves the
+// picture empty, drawing nothing.
+TEST_F(PngTest, UndecodableDataFailsOnceAtFirstUse)
+{
+    QByteArray header = QByteArray("\0\0\0\x02\0\0\0\x01", 8) + char(8) + char(COLOR_RGB) + QByteArray(3, '\0');
+    const QByteArray data = QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) +
+                            PngChunk("IDAT", "not a deflate stream") + PngChunk("IEND", {});
+    TPngImage png;
+    ASSERT_NO_THROW(png.LoadFromFile(Write("undecodable.png", data)));
+    EXPECT_EQ(png.Width(), 2); // from the header, before any decoding
+    try {
+        png.Image();
+        ADD_FAILURE() << "decoded";
+    } catch (const EInvalidGraphic &e) {
+        EXPECT_NE(std::string(e.what()).find("undecodable.png"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(png.Empty());
+    EXPECT_NO_THROW(png.Decode());
+    TBitmap target(2, 1);
+    target.Canvas().Draw(0, 0, png);
+    EXPECT_EQ(target.Image().pixel(0, 0), qRgb(255, 255, 255));
 }
 
 TEST_F(PngTest, DrawsBlendingByAlpha)

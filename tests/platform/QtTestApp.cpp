@@ -123,13 +123,13 @@ QByteArray BigEndian32(uint32_t v)
     return out;
 }
 
-QByteArray Chunk(const char *type, const QByteArray &body)
+} // namespace
+
+QByteArray PngChunk(const char *type, const QByteArray &body)
 {
     const QByteArray typed = QByteArray(type, 4) + body;
     return BigEndian32(static_cast<uint32_t>(body.size())) + typed + BigEndian32(Crc32(typed));
 }
-
-} // namespace
 
 QByteArray BuildPng(int width, int height, int bitDepth, int colorType, const QByteArray &rows,
                     const QByteArray &palette, const QByteArray &transparency)
@@ -143,11 +143,11 @@ QByteArray BuildPng(int width, int height, int bitDepth, int colorType, const QB
     for (int y = 0; y < height; ++y) filtered += '\0' + rows.mid(y * rowBytes, rowBytes);
     const QByteArray zlib = qCompress(filtered).mid(4); // qCompress puts the length first
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    png += Chunk("IHDR", header);
-    if (!palette.isEmpty()) png += Chunk("PLTE", palette);
-    if (!transparency.isEmpty()) png += Chunk("tRNS", transparency);
-    png += Chunk("IDAT", zlib);
-    png += Chunk("IEND", {});
+    png += PngChunk("IHDR", header);
+    if (!palette.isEmpty()) png += PngChunk("PLTE", palette);
+    if (!transparency.isEmpty()) png += PngChunk("tRNS", transparency);
+    png += PngChunk("IDAT", zlib);
+    png += PngChunk("IEND", {});
     return png;
 }
 

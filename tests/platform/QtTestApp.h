@@ -38,6 +38,8 @@ int ChannelDistance(QRgb a, QRgb b);
 // without filter bytes; palette is RGB triples; transparency is the tRNS body.
 QByteArray BuildPng(int width, int height, int bitDepth, int colorType, const QByteArray &rows,
                     const QByteArray &palette = {}, const QByteArray &transparency = {});
+// One chunk: its length, type, body and checksum.
+QByteArray PngChunk(const char *type, const QByteArray &body);
 
 // A two-frame, 2 x 1 animated GIF (red-green, then blue-black), 10 ms frames,
 // looping forever.
