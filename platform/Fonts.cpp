@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -10,14 +11,29 @@
 namespace {
 
 const QString TextFamily = QStringLiteral("Noto Sans");
-// The icon font is taken as the system lists it. Its package also installs
-// compressed web-font copies, and the font list may hand one of those out,
-// which is unpacked when the first icon is drawn. Registering the plain file
-// as an application font does not change that (the listed copy still wins),
-// and choosing a file ourselves would mean editing the font library's
-// configuration for the whole process: we accept the cost.
 const QString IconFamily = QStringLiteral("Material Icons");
 const QString EmojiFamily = QStringLiteral("Noto Color Emoji");
+
+// The icon font's package installs the plain TrueType file beside compressed
+// web-font copies of it, and the system's font list may hand out a
+// compressed one, which costs more than the rest of the first paint's text
+// to unpack. Registered as an application font, the plain file is the one
+// drawn. Done once, before the first font that names the icon family is
+// made, and after the system's fonts are listed (listed later, they would
+// take the family back); without the file the listed copy serves as before.
+void UsePlainIconFontFile()
+{
+    static const bool done = [] {
+        QFontDatabase::families();
+        const QString file = QStandardPaths::locate(
+            QStandardPaths::FontsLocation,
+            QStringLiteral("truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"));
+        if (!file.isEmpty())
+            QFontDatabase::addApplicationFont(file);
+        return true;
+    }();
+    (void)done;
+}
 
 bool SameName(const QString &a, const char *b)
 {
@@ -97,6 +113,7 @@ int FontPixelSize(const QString &family, int height)
 {
     if (height == 0) height = TFont::DefaultHeight;
     if (height < 0) return -height;
+    UsePlainIconFontFile();
     // A cell height: scale by the family's em / cell ratio.
     static QHash<QString, double> cellPerEm;
     auto it = cellPerEm.find(family);
@@ -111,6 +128,7 @@ int FontPixelSize(const QString &family, int height)
 
 TResolvedFont ResolveFont(const TFont &font, const QString &text)
 {
+    UsePlainIconFontFile();
     const QString family = SubstituteFontFamily(font.Name());
     QFont f;
     // The listed families are tried in order for every character, before
