@@ -40,22 +40,25 @@ measure() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-report() {
-    local name="$1"; shift
-    local results
-    results="$(for _ in $(seq "$runs"); do measure "$@"; done)"
-    local ms kb
-    ms="$(cut -d' ' -f1 <<<"$results" | median)"
-    kb="$(cut -d' ' -f2 <<<"$results" | median)"
-    printf '%-16s first paint %5d ms   peak memory %6d kB\n' "$name" "$ms" "$kb" >&2
-    echo "$ms $kb"
-}
-
 # A warm-up run of each, so both start from the same file cache.
 measure ./bench/minimal_window "$picture" >/dev/null
 measure ./trisk >/dev/null
 
-read -r min_ms min_kb < <(report minimal_window ./bench/minimal_window "$picture")
-read -r trisk_ms trisk_kb < <(report trisk ./trisk)
+# The two programs take turns, so that whatever else the machine is doing
+# weighs on both alike.
+minimal_runs="" trisk_runs=""
+for _ in $(seq "$runs"); do
+    minimal_runs+="$(measure ./bench/minimal_window "$picture")"$'\n'
+    trisk_runs+="$(measure ./trisk)"$'\n'
+done
+
+# Prints "<median ms> <median kB>" of one program's runs.
+medians() {
+    local results="${1%$'\n'}"
+    echo "$(cut -d' ' -f1 <<<"$results" | median) $(cut -d' ' -f2 <<<"$results" | median)"
+}
+read -r min_ms min_kb < <(medians "$minimal_runs")
+read -r trisk_ms trisk_kb < <(medians "$trisk_runs")
+printf '%-16s first paint %5d ms   peak memory %6d kB\n' minimal_window "$min_ms" "$min_kb" trisk "$trisk_ms" "$trisk_kb"
 awk -v a="$trisk_ms" -v b="$min_ms" -v c="$trisk_kb" -v d="$min_kb" \
     'BEGIN { printf "ratio (trisk / minimal): time %.2f, memory %.2f\n", a / b, c / d }'
