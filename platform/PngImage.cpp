@@ -51,8 +51,9 @@ uint32_t Crc32(const uint8_t *bytes, qsizetype count)
 }
 
 // Why a file cannot be a PNG picture, found without decoding its pixels: the
-// signature, a header first, every chunk whole and matching its checksum,
-// image data, the end chunk, and a size the decoder will accept. Reading the
+// signature, a header first, every chunk whole, the essential ones matching
+// their checksums, image data, the end chunk, and a size the decoder will
+// accept. Reading the
 // chunk list costs a fraction of a millisecond; decoding waits until the
 // pixels are first needed. Empty when the file passes.
 QString CheckChunks(const QByteArray &data, PngChunks &out)
@@ -70,7 +71,11 @@ QString CheckChunks(const QByteArray &data, PngChunks &out)
         const char *type = reinterpret_cast<const char *>(bytes + pos + 4);
         const qsizetype body = pos + 8;
         if (length > uint32_t(size) || body + qsizetype(length) + 4 > size) return QStringLiteral("it is cut short");
-        if (Crc32(bytes + pos + 4, qsizetype(length) + 4) != ReadBE32(bytes + body + length))
+        // As the decoder does, only the chunks a picture cannot do without
+        // (an upper-case first letter) must match their checksum; a damaged
+        // note or colour hint is passed over.
+        const bool critical = (type[0] & 0x20) == 0;
+        if (critical && Crc32(bytes + pos + 4, qsizetype(length) + 4) != ReadBE32(bytes + body + length))
             return QStringLiteral("a checksum does not match its data");
         const bool isHeader = std::memcmp(type, "IHDR", 4) == 0;
         if (isHeader == sawHeader) return damaged; // the header first, and only there

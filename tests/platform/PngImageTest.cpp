@@ -165,6 +165,19 @@ TEST_F(PngTest, BadFilesRaiseAndKeepThePicture)
     }
 }
 
+// Only the essential chunks must match their checksums, as for the decoder:
+// a note with a damaged checksum does not cost the picture.
+TEST_F(PngTest, ADamagedNoteDoesNotCostThePicture)
+{
+    QByteArray data = BuildPng(2, 1, 8, COLOR_RGB, Bytes({1, 2, 3, 9, 9, 9}));
+    QByteArray note = PngChunk("tEXt", QByteArray("Comment\0hello", 13));
+    note[note.size() - 1] ^= 0x55;
+    data.insert(data.size() - 12, note); // before the end chunk
+    TPngImage png;
+    png.LoadFromFile(Write("note.png", data));
+    EXPECT_EQ(png.Image().pixel(1, 0), qRgb(9, 9, 9));
+}
+
 // Checked at load, decoded at first use: image data that passes every check
 // and still cannot be decoded fails once, naming the file, and leaves the
 // picture empty, drawing nothing.
