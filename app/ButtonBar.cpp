@@ -83,6 +83,7 @@ void TVelkaForm::ButtonBoxPaint(TCanvas &Canvas)
         t.ButtonAuto.get(),
         options.Difficulty < ai.size() ? ai[options.Difficulty] : nullptr, // no picture past "Hard"
     };
+    const uint8_t lessOpacity = MenuLessOpacity(MenuProgress);
     for (int i = 0; i < ButtonCount; ++i) {
         TRect r = ButtonRects[static_cast<std::size_t>(i)];
         // Nothing of a sunk button shows: its picture is not even decoded
@@ -93,8 +94,8 @@ void TVelkaForm::ButtonBoxPaint(TCanvas &Canvas)
             r.Inflate(-PressShrink, -PressShrink);
         r.Offset(0, ButtonSinkOffset(i, MenuProgress, r.Height()));
         Ferrow::StretchDrawAlpha(Canvas, r, pictures[static_cast<std::size_t>(i)], 255);
-        if (i == 0 && MenuLessOpacity(MenuProgress) > 0)
-            Ferrow::StretchDrawAlpha(Canvas, r, t.ButtonLess.get(), MenuLessOpacity(MenuProgress));
+        if (i == 0 && lessOpacity > 0)
+            Ferrow::StretchDrawAlpha(Canvas, r, t.ButtonLess.get(), lessOpacity);
         if (i == HoveredButton)
             Ferrow::FillRectRGBA(Canvas, r, HoverColor, HoverAlpha);
     }

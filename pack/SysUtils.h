@@ -32,5 +32,4 @@ int ParamCount();
 // gives "".
 std::string CommandParam(int Index);
 
-
 } // namespace Ferrow

@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include "pack/visual/Button.h"
 #include "platform/Forms.h"
 

@@ -9,6 +9,7 @@
 // ASCII in files without a byte-order mark (read in the ANSI code page).
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
+#include "platform/WideText.h"
 
 #include <gtest/gtest.h>
 
@@ -26,35 +27,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::wstring Wide(const std::string &text)
-{
-    const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
-
-std::string Utf8(const std::wstring &text)
-{
-    const int length =
-        ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length, nullptr,
-                          nullptr);
-    return narrow;
-}
-
 // The system's reading of one key; nothing when it gives the default back.
 std::optional<std::string> SystemValue(const fs::path &file, const std::string &section, const std::string &key)
 {
     const wchar_t *absent = L"\x01absent\x01";
     std::wstring buffer(4096, L'\0');
-    const DWORD length = ::GetPrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), absent, buffer.data(),
-                                                    static_cast<DWORD>(buffer.size()), file.wstring().c_str());
+    const DWORD length =
+        ::GetPrivateProfileStringW(WideFromUtf8(section).c_str(), WideFromUtf8(key).c_str(), absent, buffer.data(),
+                                   static_cast<DWORD>(buffer.size()), file.wstring().c_str());
     buffer.resize(length);
     if (buffer == absent)
         return std::nullopt;
-    return Utf8(buffer);
+    return Utf8FromWide(buffer);
 }
 
 // Lines that have tripped INI readers up, and plain ones between them.
@@ -170,8 +154,8 @@ TEST_F(IniCompareTest, WritesMeanTheSameAsTheSystems)
         const std::string value = values[random() % std::size(values)];
 
         const fs::path theirs = Write(c.Bytes);
-        ASSERT_TRUE(::WritePrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), Wide(value).c_str(),
-                                                 theirs.wstring().c_str()));
+        ASSERT_TRUE(::WritePrivateProfileStringW(WideFromUtf8(section).c_str(), WideFromUtf8(key).c_str(),
+                                                 WideFromUtf8(value).c_str(), theirs.wstring().c_str()));
         TIniText ours(c.Bytes);
         ours.SetValue(section, key, value);
         const fs::path oursOnDisk = Write(ours.Bytes());
