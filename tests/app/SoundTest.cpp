@@ -44,7 +44,6 @@ TEST_F(WindowTest, RealPlayerReturnsAtOnceWithOrWithoutADevice)
     // audio device exists, and never blocking; a new sound replaces the one
     // still playing. A module that is missing leaves the output silent, and
     // a file that does not exist still only beeps.
-    TestApp();
     const QString wav = Scratch.filePath(QStringLiteral("Assets/click.wav"));
     for (const QString &module : {QStringLiteral(TRISK_SOUND_MODULE), Scratch.filePath(SoundModuleFileName())}) {
         SCOPED_TRACE(module.toStdString());

@@ -3,7 +3,6 @@
 #include "dialogs/Error.h"
 #include "dialogs/WinUI.h"
 #include "pack/visual/Button.h"
-#include "platform/Application.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -16,25 +15,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-
-QApplication &TestApp()
-{
-    return *qApp;
-}
-
-// The application object must outlive every window and die before the
-// program's statics, so it lives in main.
-int main(int argc, char **argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    // Also when the test list is read without the test environment.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    app.SetTitle(QStringLiteral("Trisk"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    return RUN_ALL_TESTS();
-}
 
 namespace {
 
@@ -182,7 +162,6 @@ TModalAnswerer::~TModalAnswerer() = default;
 
 void WindowTest::SetUp()
 {
-    TestApp();
     ASSERT_TRUE(Scratch.isValid());
     WriteTexturesFolder(Scratch.filePath(QStringLiteral("Assets")), qRgb(10, 20, 30));
     // Settings and saved games go to the scratch folder, never the user's.

@@ -20,11 +20,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class QApplication;
 class QTimer;
-
-QApplication &TestApp();
-#include <QApplication>
 
 // The pictures get one colour each, so a test can tell which folder a picture
 // came from.

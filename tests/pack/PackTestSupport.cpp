@@ -6,21 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/QtTestApp.h"
-
 #include <memory>
 
 namespace PackTest {
 
 namespace {
-
-// Text measuring needs the application object; every test gets it.
-class QtApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { EnsureQtApp(); }
-};
-
-[[maybe_unused]] const auto *const registered = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
 uint32_t Crc32(const QByteArray &bytes)
 {

@@ -57,7 +57,6 @@ const TransparentCase TransparentCases[] = {
 
 class TransparentDrawTest : public ::testing::TestWithParam<TransparentCase> {
 protected:
-    void SetUp() override { EnsureQtApp(); }
 };
 
 TEST_P(TransparentDrawTest, SkipsTheKeyColour)
@@ -100,7 +99,6 @@ const AlphaCase AlphaCases[] = {
 
 class AlphaDrawTest : public ::testing::TestWithParam<AlphaCase> {
 protected:
-    void SetUp() override { EnsureQtApp(); }
 };
 
 TEST_P(AlphaDrawTest, BlendsByAlphaFormat)
@@ -128,7 +126,6 @@ INSTANTIATE_TEST_SUITE_P(Table, AlphaDrawTest, ::testing::ValuesIn(AlphaCases),
 
 TEST(BitmapTest, ScanLinesInDesktopByteOrder)
 {
-    EnsureQtApp();
     struct {
         TPixelFormat format;
         int bytesPerPixel;
@@ -155,7 +152,6 @@ TEST(BitmapTest, ScanLinesInDesktopByteOrder)
 // order: the side set while the other is 0 is kept, not forgotten.
 TEST(BitmapTest, SidesSetOneAtATimeAreKept)
 {
-    EnsureQtApp();
     struct {
         const char *name;
         void (*steps)(TBitmap &);
@@ -188,7 +184,6 @@ TEST(BitmapTest, SidesSetOneAtATimeAreKept)
 
 TEST(BitmapTest, ResizingKeepsTopLeftAndFillsWithWhite)
 {
-    EnsureQtApp();
     TBitmap b(2, 2);
     EXPECT_EQ(b.Canvas().Pixels(1, 1), clWhite);
     b.Canvas().Brush.SetColor(clRed);
@@ -206,7 +201,6 @@ TEST(BitmapTest, ResizingKeepsTopLeftAndFillsWithWhite)
 
 TEST(BitmapTest, AssignFromPngKeepsItsTransparency)
 {
-    EnsureQtApp();
     QTemporaryDir dir;
     QImage alpha(2, 1, QImage::Format_ARGB32);
     alpha.setPixel(0, 0, qRgba(200, 100, 50, 128));
@@ -251,7 +245,6 @@ TEST(BitmapTest, AssignFromPngKeepsItsTransparency)
 
 TEST(BitmapTest, DrawsWithOverallOpacity)
 {
-    EnsureQtApp();
     TBitmap red(2, 2);
     red.Canvas().Brush.SetColor(clRed);
     red.Canvas().FillRect(TRect(0, 0, 2, 2));
@@ -266,7 +259,6 @@ TEST(BitmapTest, DrawsWithOverallOpacity)
 
 TEST(BitmapTest, FilesRoundTripAndBadOnesRaise)
 {
-    EnsureQtApp();
     QTemporaryDir dir;
     TBitmap b(3, 2);
     b.Canvas().SetPixels(2, 1, RGB(1, 2, 3));
@@ -285,7 +277,6 @@ TEST(BitmapTest, FilesRoundTripAndBadOnesRaise)
 
 TEST(BitmapTest, KeyedDrawingFollowsPixelChanges)
 {
-    EnsureQtApp();
     TBitmap source;
     PaintKeyed(source);
     source.SetTransparent(true);
@@ -315,7 +306,6 @@ TEST(BitmapTest, KeyedDrawingFollowsPixelChanges)
 // any opacity.
 TEST(BitmapTest, KeyedBitmapWithoutTheKeyColourDrawsOpaque)
 {
-    EnsureQtApp();
     TBitmap source(50, 75);
     for (int y = 0; y < 75; ++y) {
         auto *row = reinterpret_cast<uint32_t *>(source.ScanLine(y));
@@ -346,7 +336,6 @@ TEST(BitmapTest, KeyedBitmapWithoutTheKeyColourDrawsOpaque)
 
 TEST(BitmapTest, CanvasDrawingReportsAChange)
 {
-    EnsureQtApp();
     TBitmap b(2, 2);
     int count = 0;
     b.OnChange = [&] { ++count; };

@@ -58,7 +58,6 @@ TRect InkBounds(const QImage &image, TColor background)
 
 class ShapeTest : public ::testing::TestWithParam<ShapeCase> {
 protected:
-    void SetUp() override { EnsureQtApp(); }
 };
 
 TEST_P(ShapeTest, PaintsExactlyTheRulePixels)
@@ -169,7 +168,6 @@ struct CurveCase {
 
 class CurveTest : public ::testing::TestWithParam<CurveCase> {
 protected:
-    void SetUp() override { EnsureQtApp(); }
 };
 
 // A curve with a 1-pixel pen reaches exactly the outer pixels of its box;
@@ -218,7 +216,6 @@ struct AlignCase {
 
 class TextRectAlignTest : public ::testing::TestWithParam<AlignCase> {
 protected:
-    void SetUp() override { EnsureQtApp(); }
 };
 
 // The ink of a single line lies in the text cell the format puts it in.
@@ -269,7 +266,6 @@ class TextTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureQtApp();
         canvas.Font.SetName("Segoe UI");
         canvas.Font.SetHeight(-16);
         canvas.Font.SetColor(clBlack);
@@ -374,7 +370,6 @@ TEST(FontTest, CopiesCarryValuesNotCallbacks)
 
 TEST(CanvasPixelsTest, CopyRectStretchesAndReplacesAlpha)
 {
-    EnsureQtApp();
     QImage src(2, 2, QImage::Format_ARGB32_Premultiplied);
     src.setPixel(0, 0, qRgb(255, 0, 0));
     src.setPixel(1, 0, qRgb(0, 255, 0));
@@ -395,7 +390,6 @@ TEST(CanvasPixelsTest, CopyRectStretchesAndReplacesAlpha)
 
 TEST(CanvasPixelsTest, PixelsReadAndWriteInsideOnly)
 {
-    EnsureQtApp();
     QImage image = FilledImage(4, 4, clWhite);
     TCanvas canvas(&image);
     canvas.SetPixels(1, 2, RGB(10, 20, 30));
@@ -411,7 +405,6 @@ TEST(CanvasPixelsTest, PixelsReadAndWriteInsideOnly)
 
 TEST(CanvasPixelsTest, NotifiesAroundEveryDrawing)
 {
-    EnsureQtApp();
     QImage image = FilledImage(4, 4, clWhite);
     TCanvas canvas(&image);
     std::vector<char> log;
@@ -443,7 +436,6 @@ private:
 
 TEST(CanvasWidgetTest, DrawsOnAWidgetDuringItsPaint)
 {
-    EnsureQtApp();
     PaintedWidget w;
     w.resize(20, 10);
     w.onPaint = [](TCanvas &c) {

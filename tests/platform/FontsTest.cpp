@@ -27,7 +27,6 @@ const FamilyCase FamilyCases[] = {
 
 TEST(FontsTest, SubstitutesInstalledFamilies)
 {
-    EnsureQtApp();
     for (const FamilyCase &c : FamilyCases) {
         EXPECT_EQ(SubstituteFontFamily(c.requested), c.installed) << c.requested;
         TFont font;
@@ -46,7 +45,6 @@ TEST(FontsTest, SubstitutesInstalledFamilies)
 
 TEST(FontsTest, HeightsBecomePixelSizes)
 {
-    EnsureQtApp();
     EXPECT_EQ(FontPixelSize("Noto Sans", -53), 53);
     EXPECT_EQ(FontPixelSize("Noto Sans", 0), 11);
     // A positive height is the whole cell, taller than the characters.
@@ -87,7 +85,6 @@ const GlyphCase ButtonSymbols[] = {
 
 class GlyphTest : public ::testing::TestWithParam<GlyphCase> {
 protected:
-    void SetUp() override { EnsureQtApp(); }
 
     static QImage Render(const char *font, char32_t codePoint)
     {
@@ -150,7 +147,6 @@ int Ink(const QImage &image)
 // text font and only the icons from the icon font.
 TEST(FontsTest, IconFontsTakeLettersFromTheTextFont)
 {
-    EnsureQtApp();
     const QString lines[] = {
         QStringLiteral("Scale 0.594700686947988, Turn: 1"),
         QStringLiteral("abc xyz") + QChar(0xE10A), // letters and an icon in one run

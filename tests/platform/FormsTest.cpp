@@ -70,7 +70,6 @@ private:
 
 class FormsTest : public ::testing::Test {
 protected:
-    void SetUp() override { EnsureQtApp(); }
 };
 
 } // namespace

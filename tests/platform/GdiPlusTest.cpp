@@ -32,7 +32,6 @@ const FillCase FillCases[] = {
 
 class FillRectangleTest : public ::testing::TestWithParam<FillCase> {
 protected:
-    void SetUp() override { EnsureQtApp(); }
 };
 
 // Integer rectangles cover whole pixels even with antialiasing on, and
@@ -62,7 +61,6 @@ INSTANTIATE_TEST_SUITE_P(Table, FillRectangleTest, ::testing::ValuesIn(FillCases
 
 TEST(GdiPlusTest, RectangleOutlineIsCentredOnTheEdges)
 {
-    EnsureQtApp();
     TBitmap layer = Layer(16, 16);
     {
         TGPGraphics g(layer.Canvas());
@@ -97,7 +95,6 @@ const OpacityCase OpacityCases[] = {
 
 class DrawImageOpacityTest : public ::testing::TestWithParam<OpacityCase> {
 protected:
-    void SetUp() override { EnsureQtApp(); }
 };
 
 // The opacity matrix scales alpha and nothing else: on a clear layer the
@@ -133,7 +130,6 @@ INSTANTIATE_TEST_SUITE_P(Table, DrawImageOpacityTest, ::testing::ValuesIn(Opacit
 
 TEST(GdiPlusTest, BitmapSharesTheCallersMemory)
 {
-    EnsureQtApp();
     TBitmap source = Layer(1, 2);
     TGPBitmap image(1, 2, source.BytesPerScanLine(), PixelFormat32bppPARGB, source.ScanLine(0));
     EXPECT_EQ(image.GetLastStatus(), TGPStatus::Ok);
@@ -162,7 +158,6 @@ TEST(GdiPlusTest, BitmapSharesTheCallersMemory)
 
 TEST(GdiPlusTest, InterpolationModeChoosesSampling)
 {
-    EnsureQtApp();
     TBitmap source = Layer(2, 1);
     source.Image().setPixel(0, 0, qRgb(255, 0, 0));
     source.Image().setPixel(1, 0, qRgb(0, 0, 255));
@@ -217,7 +212,6 @@ QImage::Format QtFormat(int32_t pixelFormat)
 
 class ShrinkTest : public ::testing::TestWithParam<ShrinkCase> {
 protected:
-    void SetUp() override { EnsureQtApp(); }
 };
 
 // Drawn smaller with the high-quality modes, every target pixel is close to
@@ -252,7 +246,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShrinkTest, ::testing::ValuesIn(ShrinkCases),
 
 TEST(GdiPlusTest, GeneralColourMatrix)
 {
-    EnsureQtApp();
     TBitmap source = Layer(1, 1);
     source.Image().setPixel(0, 0, qRgb(200, 0, 50));
     TColorMatrix swap{}; // red and blue change places

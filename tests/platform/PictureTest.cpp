@@ -46,7 +46,6 @@ const ExtensionCase ExtensionCases[] = {
 
 class PictureExtensionTest : public ::testing::TestWithParam<ExtensionCase> {
 protected:
-    void SetUp() override { EnsureQtApp(); }
     QTemporaryDir dir;
 };
 
@@ -82,7 +81,6 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureExtensionTest, ::testing::ValuesIn(Extens
 
 TEST(PictureTest, BadFilesRaiseAndKeepThePicture)
 {
-    EnsureQtApp();
     QTemporaryDir dir;
     const QString good = dir.filePath("good.png");
     Sample(QImage::Format_ARGB32).save(good);
@@ -112,7 +110,6 @@ TEST(PictureTest, BadFilesRaiseAndKeepThePicture)
 
 TEST(PictureTest, HolderCopiesAndReportsContentChanges)
 {
-    EnsureQtApp();
     TPicture picture;
     EXPECT_EQ(picture.Bitmap(), nullptr);
     int changes = 0;
@@ -133,7 +130,6 @@ TEST(PictureTest, HolderCopiesAndReportsContentChanges)
 
 TEST(PictureTest, GifAnimatesOnlyWhenAsked)
 {
-    EnsureQtApp();
     QTemporaryDir dir;
     const QString path = dir.filePath("anim.gif");
     WriteFile(path, BuildAnimatedGif());

@@ -73,7 +73,6 @@ const PngCase PngCases[] = {
 
 class PngLoadTest : public ::testing::TestWithParam<PngCase> {
 protected:
-    void SetUp() override { EnsureQtApp(); }
     QTemporaryDir dir;
 };
 
@@ -98,7 +97,6 @@ INSTANTIATE_TEST_SUITE_P(Table, PngLoadTest, ::testing::ValuesIn(PngCases),
 
 class PngTest : public ::testing::Test {
 protected:
-    void SetUp() override { EnsureQtApp(); }
     QString Write(const char *name, const QByteArray &data)
     {
         const QString path = dir.filePath(name);

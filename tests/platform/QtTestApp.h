@@ -1,14 +1,13 @@
 #pragma once
-// Widgets, fonts and pictures need one application object per test program.
-// Tests that draw call EnsureQtApp() first.
+// Helpers of the drawing and picture tests: filled and noisy pictures, the
+// exact area average of a shrunk picture, and PNG and GIF files put together
+// by hand.
 
 #include <QImage>
 #include <QRect>
 #include <QSize>
 
 #include "platform/Graphics.h"
-
-void EnsureQtApp();
 
 // A premultiplied image filled with one opaque colour.
 QImage FilledImage(int width, int height, TColor color);

@@ -14,7 +14,6 @@
 
 TEST(TimerTest, PeriodsBelowTheDesktopResolutionTickAtIt)
 {
-    EnsureQtApp();
     struct Case {
         int interval, period;
     };
@@ -29,7 +28,6 @@ TEST(TimerTest, TickCountsStayExactAtTheCoarserPeriod)
 {
     // A 5 ms banner fade lives 100 ticks, a 5 ms menu folds in 20: about
     // 1.6 s and 0.32 s.
-    EnsureQtApp();
     TTimerTestClock clock;
     TTimer timer(5, true);
     int ticks = 0;
@@ -50,7 +48,6 @@ TEST(TimerTest, TickCountsStayExactAtTheCoarserPeriod)
 
 TEST(TimerTest, EnablingARunningTimerKeepsItsPeriodAndDisablingDropsTheTick)
 {
-    EnsureQtApp();
     TTimerTestClock clock;
     TTimer timer(100, false);
     std::vector<qint64> at;
@@ -73,7 +70,6 @@ TEST(TimerTest, EnablingARunningTimerKeepsItsPeriodAndDisablingDropsTheTick)
 
 TEST(TimerTest, SeveralTimersTickInTheOrderTheyFallDue)
 {
-    EnsureQtApp();
     TTimerTestClock clock;
     std::vector<std::string> order;
     TTimer fast(1, true);                             // 16, 32, 48
@@ -93,7 +89,6 @@ TEST(TimerTest, SeveralTimersTickInTheOrderTheyFallDue)
 
 TEST(TimerTest, TimersStopWithTheirTestClock)
 {
-    EnsureQtApp();
     TTimer timer(5, false);
     {
         TTimerTestClock clock;

@@ -10,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-#include "QtTestApp.h"
 #include "pack/visual/Button.h"
 #include "pack/visual/Components.h"
 #include "platform/Forms.h"
@@ -49,7 +48,6 @@ class ButtonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestApp();
         FStore = std::make_shared<TRegistryMemoryStore>();
         FStore->Set(TRegistryRoot::CurrentUser, "Software\\Microsoft\\Windows\\DWM\\", "AccentColor",
                     int32_t(SystemAccent));

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "QtTestApp.h"
 #include "pack/ColorUtils.h"
 #include "pack/visual/CheckBox.h"
 #include "platform/Registry.h"
@@ -71,7 +70,6 @@ class CheckBoxTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestApp();
         // No accent colour in the registry: the defaults stand.
         SetRegistryStore(std::make_shared<TRegistryMemoryStore>());
         AccentReadTime = 0;

@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-#include "QtTestApp.h"
 #include "pack/visual/Image.h"
 #include "platform/Bitmap.h"
 #include "platform/Picture.h"
@@ -25,7 +24,6 @@ class ImageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestApp();
         ASSERT_TRUE(FDir.isValid());
     }
 
@@ -57,7 +55,6 @@ protected:
         return *image;
     }
 
-    bool FAppReady = (TestApp(), true); // before any widget member
     QTemporaryDir FDir;
     int FFiles = 0;
     QWidget FParent;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "QtTestApp.h"
 #include "pack/visual/Panels.h"
 #include "platform/Registry.h"
 
@@ -30,7 +29,6 @@ class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TestApp();
         // A fresh accent read for every test, from a registry the test fills.
         FStore = std::make_shared<TRegistryMemoryStore>();
         FStore->Set(TRegistryRoot::CurrentUser, "Software\\Microsoft\\Windows\\DWM\\", "AccentColor",

@@ -1,0 +1,22 @@
+// The entry of every test program with widget tests: one application object
+// around all tests, so that it outlives every widget and is gone before Qt's
+// own globals are. (Defining main here keeps GoogleTest's out of the link.)
+
+#include "platform/Application.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // Test discovery runs the program without CTest's environment; no test
+    // needs a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    // The program's own name heads its error reports.
+    app.SetTitle(QStringLiteral("Trisk"));
+    // A test closes windows of its own; the next test still needs the loop.
+    QApplication::setQuitOnLastWindowClosed(false);
+    return RUN_ALL_TESTS();
+}
