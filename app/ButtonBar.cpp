@@ -4,11 +4,12 @@
 
 #include "app/ButtonBar.h"
 
-#include "app/TriskUI.h"
-#include "dialogs/AttributionUI.h"
-#include "dialogs/SettingsUI.h"
 #include "pack/GDI.h"
+#include "platform/Accessibility.h"
 #include "platform/Arith.h"
+#include "platform/Canvas.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int ButtonCount = 8;
+constexpr int ButtonCount = TButtonBar::ButtonCount;
 // Progress units over which one button sinks or rises.
 constexpr int SinkWindow = 14;
 // The gap below the bar a sunk button ends in, so nothing of it shows.
@@ -25,6 +26,17 @@ constexpr int MenuAnimStepSize = 5;
 constexpr int PressShrink = 3;
 constexpr TColor HoverColor = RGB(127, 255, 212); // aquamarine
 constexpr uint8_t HoverAlpha = 75;
+constexpr int MenuTickMs = 5;
+// Around the buttons: 25 pixels at the sides, 5 above and below; button 0
+// stands 30 pixels apart from the others, which are 10 apart.
+constexpr int BarSideMargin = 25;
+constexpr int BarEndMargin = 5;
+constexpr int MenuButtonGap = 30;
+constexpr int ButtonGap = 10;
+
+const std::array<const char *, ButtonCount> ButtonNames{
+    "Menu", "New game", "Settings", "Credits", "Opponent", "Hint", "Computer move", "Difficulty",
+};
 
 } // namespace
 
@@ -65,194 +77,220 @@ QString DifficultyName(uint8_t Difficulty)
     }
 }
 
-void TVelkaForm::ButtonBoxPaint(TCanvas &Canvas)
+TButtonBar::TButtonBar(QWidget *Parent, const TPlayerOptions &Options, const TTextureSet &Textures,
+                       TButtonBarActions &Actions)
+    : TPaintBox(Parent), FOptions(Options), FTextures(Textures), FActions(Actions),
+      FMenuAnim(new TTimer(MenuTickMs, false, this))
 {
-    if (ButtonRects.empty())
-        return;
-    const TTextureSet &t = Textures;
-    const TPlayerOptions &options = Game->Options;
-    const std::array<const TTexture *, 4> ai{t.ButtonAI0.get(), t.ButtonAI1.get(), t.ButtonAI2.get(),
-                                             t.ButtonAI3.get()};
-    const std::array<const TTexture *, ButtonCount> pictures{
-        t.ButtonMore.get(),
-        t.ButtonReload.get(),
-        t.ButtonSettings.get(),
-        t.ButtonAbout.get(),
-        options.PlayWithPC ? t.ButtonRobot.get() : t.ButtonHuman.get(),
-        t.ButtonHint.get(),
-        t.ButtonAuto.get(),
-        options.Difficulty < ai.size() ? ai[options.Difficulty] : nullptr, // no picture past "Hard"
+    setObjectName(QStringLiteral("ButtonBox"));
+    setFocusPolicy(Qt::NoFocus);
+    OnPaint = [this](QPainter &p) {
+        TCanvas canvas;
+        canvas.Attach(&p);
+        ButtonBoxPaint(canvas);
+        canvas.Detach();
     };
-    const uint8_t lessOpacity = MenuLessOpacity(MenuProgress);
+    OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { ButtonBoxMouseMove(s, x, y); };
+    OnMouseDown = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) { ButtonBoxMouseDown(b, s, x, y); };
+    OnMouseUp = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) { ButtonBoxMouseUp(b, s, x, y); };
+    OnMouseLeave = [this] { ButtonBoxMouseLeave(); };
+    FMenuAnim->OnTimer = [this] { MenuAnimTimer(); };
+
+    SetAccessibleRole(*this, QAccessible::ToolBar);
+    setAccessibleName(QStringLiteral("Game buttons"));
+    AccessibleItems = [this] { return BarItems(); };
+}
+
+void TButtonBar::ComputeLayout()
+{
+    const TRect bar(BarSideMargin, BarEndMargin, width() - BarSideMargin, height() - BarEndMargin);
+    TRect square = Bounds(bar.Left, bar.Top, bar.Height(), bar.Height());
+    FButtonRects.assign(ButtonCount, TRect());
+    for (int j = 0; j < ButtonCount; ++j) {
+        FButtonRects[static_cast<std::size_t>(j)] = square;
+        square.Offset(square.Width() + (j == 0 ? MenuButtonGap : ButtonGap), 0);
+    }
+}
+
+void TButtonBar::ButtonBoxPaint(TCanvas &Canvas)
+{
+    if (FButtonRects.empty())
+        return;
+    using enum TTextureName;
+    const TTextureSet &t = FTextures;
+    const std::array<const TTexture *, 4> ai{&t[ButtonAI0], &t[ButtonAI1], &t[ButtonAI2], &t[ButtonAI3]};
+    const std::array<const TTexture *, ButtonCount> pictures{
+        &t[ButtonMore],
+        &t[ButtonReload],
+        &t[ButtonSettings],
+        &t[ButtonAbout],
+        &t[FOptions.PlayWithPC ? ButtonRobot : ButtonHuman],
+        &t[ButtonHint],
+        &t[ButtonAuto],
+        FOptions.Difficulty < ai.size() ? ai[FOptions.Difficulty] : nullptr, // no picture past "Hard"
+    };
+    const uint8_t lessOpacity = MenuLessOpacity(FMenuProgress);
     for (int i = 0; i < ButtonCount; ++i) {
-        TRect r = ButtonRects[static_cast<std::size_t>(i)];
+        TRect r = FButtonRects[static_cast<std::size_t>(i)];
         // Nothing of a sunk button shows: its picture is not even decoded
         // until the menu first opens.
-        if (ButtonOutOfSight(i, r, MenuProgress, ButtonBox->height()))
+        if (ButtonOutOfSight(i, r, FMenuProgress, height()))
             continue;
-        if (ButtonPressed && i == HoveredButton)
+        if (FButtonPressed && i == FHoveredButton)
             r.Inflate(-PressShrink, -PressShrink);
-        r.Offset(0, ButtonSinkOffset(i, MenuProgress, r.Height()));
+        r.Offset(0, ButtonSinkOffset(i, FMenuProgress, r.Height()));
         Ferrow::StretchDrawAlpha(Canvas, r, pictures[static_cast<std::size_t>(i)], 255);
         if (i == 0 && lessOpacity > 0)
-            Ferrow::StretchDrawAlpha(Canvas, r, t.ButtonLess.get(), lessOpacity);
-        if (i == HoveredButton)
+            Ferrow::StretchDrawAlpha(Canvas, r, &t[ButtonLess], lessOpacity);
+        if (i == FHoveredButton)
             Ferrow::FillRectRGBA(Canvas, r, HoverColor, HoverAlpha);
     }
 }
 
-void TVelkaForm::ButtonBoxMouseMove(Qt::KeyboardModifiers, int X, int Y)
+void TButtonBar::ButtonBoxMouseMove(Qt::KeyboardModifiers, int X, int Y)
 {
-    FButtonMousePos = TPoint(X, Y);
-    FPointerOnButtonBox = true;
-    const int oldHovered = HoveredButton;
+    FMousePos = TPoint(X, Y);
+    FPointerOnBar = true;
+    const int oldHovered = FHoveredButton;
     FindHoveredButton();
     // While the menu moves its timer repaints the bar anyway.
-    if (HoveredButton != oldHovered && !MenuAnim->Enabled())
-        ButtonBox->update();
+    if (FHoveredButton != oldHovered && !FMenuAnim->Enabled())
+        update();
 }
 
 // The button whose resting square holds the last pointer position. A button
 // that has sunk out of the bar is not found there: a stray click on the empty
 // strip beside the menu button must not wipe a game or change the opponent.
-void TVelkaForm::FindHoveredButton()
+void TButtonBar::FindHoveredButton()
 {
-    HoveredButton = -1;
-    if (FPointerOnButtonBox) {
-        for (std::size_t j = 0; j < ButtonRects.size(); ++j) {
-            if (ButtonRects[j].Contains(FButtonMousePos) && ButtonInSight(static_cast<int>(j))) {
-                HoveredButton = static_cast<int>(j);
+    FHoveredButton = -1;
+    if (FPointerOnBar) {
+        for (std::size_t j = 0; j < FButtonRects.size(); ++j) {
+            if (FButtonRects[j].Contains(FMousePos) && ButtonInSight(static_cast<int>(j))) {
+                FHoveredButton = static_cast<int>(j);
                 break;
             }
         }
     }
-    ButtonBox->SetCursor(HoveredButton != -1 ? TCursor::crHandPoint : TCursor::crDefault);
+    SetCursor(FHoveredButton != -1 ? TCursor::crHandPoint : TCursor::crDefault);
 }
 
-bool TVelkaForm::ButtonInSight(int Index) const
+bool TButtonBar::ButtonInSight(int Index) const
 {
-    if (Index < 0 || static_cast<std::size_t>(Index) >= ButtonRects.size())
+    if (Index < 0 || static_cast<std::size_t>(Index) >= FButtonRects.size())
         return false;
-    return !ButtonOutOfSight(Index, ButtonRects[static_cast<std::size_t>(Index)], MenuProgress, ButtonBox->height());
+    return !ButtonOutOfSight(Index, FButtonRects[static_cast<std::size_t>(Index)], FMenuProgress, height());
 }
 
 // Once the pointer has gone, no button stays lit.
-void TVelkaForm::ButtonBoxMouseLeave()
+void TButtonBar::ButtonBoxMouseLeave()
 {
-    FPointerOnButtonBox = false;
-    if (HoveredButton == -1)
+    FPointerOnBar = false;
+    if (FHoveredButton == -1)
         return;
     FindHoveredButton();
-    if (!MenuAnim->Enabled())
-        ButtonBox->update();
+    if (!FMenuAnim->Enabled())
+        update();
 }
 
-void TVelkaForm::ButtonBoxMouseDown(TMouseButton, Qt::KeyboardModifiers, int, int)
+void TButtonBar::ButtonBoxMouseDown(TMouseButton, Qt::KeyboardModifiers, int, int)
 {
-    if (HoveredButton != -1 && !ButtonPressed) {
-        ButtonPressed = true;
-        ButtonBox->update();
+    if (FHoveredButton != -1 && !FButtonPressed) {
+        FButtonPressed = true;
+        update();
     }
 }
 
-void TVelkaForm::ButtonBoxMouseUp(TMouseButton, Qt::KeyboardModifiers, int, int)
+void TButtonBar::ButtonBoxMouseUp(TMouseButton, Qt::KeyboardModifiers, int, int)
 {
-    if (ButtonPressed) {
-        ButtonPressed = false;
-        ButtonBox->update();
+    if (FButtonPressed) {
+        FButtonPressed = false;
+        update();
     }
-    PlaySoundEffect(QStringLiteral("interact.wav"));
+    FActions.PlaySoundEffect(QStringLiteral("interact.wav"));
 
     // The button is the one the last pointer move found: the bar keeps the
     // pointer while a button is held, so a release away from the pressed
     // button acts on wherever the pointer went, or on nothing.
-    ButtonAction(HoveredButton);
+    ButtonAction(FHoveredButton);
 }
 
-void TVelkaForm::ButtonAction(int Index)
+void TButtonBar::ButtonAction(int Index)
 {
     // A button that sank while the pointer rested on it does nothing.
     if (!ButtonInSight(Index))
         return;
-    TPlayerOptions &options = Game->Options;
     switch (Index) {
     case 0:
-        MenuExpanded = !MenuExpanded;
-        ButtonBox->update();
-        MenuAnimStep = MenuExpanded ? -MenuAnimStepSize : MenuAnimStepSize;
-        if (EnableAnimations) {
+        FMenuExpanded = !FMenuExpanded;
+        update();
+        FMenuAnimStep = FMenuExpanded ? -MenuAnimStepSize : MenuAnimStepSize;
+        if (FActions.AnimationsEnabled()) {
             // A running animation just turns round.
-            MenuAnim->SetEnabled(true);
+            FMenuAnim->SetEnabled(true);
         } else {
-            MenuProgress = MenuProgress == 0 ? 100 : 0;
+            FMenuProgress = FMenuProgress == 0 ? 100 : 0;
             FindHoveredButton();
-            ButtonBox->repaint();
+            repaint();
         }
         break;
-    case 1:
-        Game->NewGame();
-        break;
-    case 2:
-        OpenSettings();
-        break;
-    case 3:
-        OpenCredits();
-        break;
+    case 1: FActions.NewGame(); break;
+    case 2: FActions.OpenSettings(); break;
+    case 3: FActions.OpenCredits(); break;
     case 4:
-        options.PlayWithPC = !options.PlayWithPC;
-        ButtonBox->repaint();
+        FActions.SwitchOpponent();
+        repaint();
         break;
-    case 5:
-        GiveHint();
-        break;
-    case 6:
-        Game->ComputerMove();
-        RedrawAll();
-        break;
+    case 5: FActions.GiveHint(); break;
+    case 6: FActions.ComputerMove(); break;
     case 7:
-        options.Difficulty = NextDifficulty(options.Difficulty);
-        ShowNotification(QStringLiteral("Set difficulty to ") + DifficultyName(options.Difficulty));
-        ButtonBox->repaint();
+        FActions.StepDifficulty();
+        repaint();
         break;
     default:
         break; // between the buttons: only the sound
     }
 }
 
-void TVelkaForm::MenuAnimTimer()
+void TButtonBar::MenuAnimTimer()
 {
-    MenuProgress = std::clamp(MenuProgress + MenuAnimStep, 0, 100);
-    if (MenuProgress == 0 || MenuProgress == 100)
-        MenuAnim->SetEnabled(false);
+    FMenuProgress = std::clamp(FMenuProgress + FMenuAnimStep, 0, 100);
+    if (FMenuProgress == 0 || FMenuProgress == 100)
+        FMenuAnim->SetEnabled(false);
     // A button rising under the resting pointer takes it; one sinking away
     // from it lets it go.
     FindHoveredButton();
-    ButtonBox->update();
+    update();
 }
 
-// The dialogs are made afresh for each opening and gone once they close,
-// whichever way that happens. The settings show the options as they stand;
-// a change has taken effect by the time the dialog closes, so with sound
-// just switched off the closing sound stays silent.
-void TVelkaForm::OpenSettings()
-{
-    const auto form = std::make_unique<TSettingsForm>(this, *this);
-    SettingsForm = form.get();
-    form->LoadSettings();
-    form->ShowModal();
-    PlaySoundEffect(QStringLiteral("close_menu.wav"));
-}
+// ---------------------------------------------------------------------------
+// Screen readers: the painted buttons are the bar's items.
 
-TSettingsVariables TVelkaForm::SettingsVariables()
+std::vector<TAccessibleItem> TButtonBar::BarItems()
 {
-    return {EnableSoundEffects, EnableAnimations, Game->Options.EnableHints, Game->Options.ShowCalculations,
-            TexturesFolder};
-}
-
-void TVelkaForm::OpenCredits()
-{
-    const auto form = std::make_unique<TAboutForm>(this);
-    AboutForm = form.get();
-    form->ShowModal();
-    PlaySoundEffect(QStringLiteral("close_menu.wav"));
+    std::vector<TAccessibleItem> items;
+    for (std::size_t i = 0; i < FButtonRects.size() && i < ButtonNames.size(); ++i) {
+        const int index = static_cast<int>(i);
+        TAccessibleItem button;
+        button.Name = QString::fromLatin1(ButtonNames[i]);
+        button.Bounds = FButtonRects[i];
+        button.Bounds.Offset(0, ButtonSinkOffset(index, FMenuProgress, button.Bounds.Height()));
+        button.Visible = ButtonInSight(index);
+        if (index == 0) {
+            button.Expandable = true;
+            button.Expanded = FMenuExpanded;
+        } else if (index == 4) {
+            button.Description = FOptions.PlayWithPC ? QStringLiteral("Against the computer")
+                                                     : QStringLiteral("Against a person");
+        } else if (index == 7) {
+            button.Description = QStringLiteral("Level: ") + DifficultyName(FOptions.Difficulty);
+        }
+        // As a click on it: the bar's sound, then the action.
+        button.Press = [this, index] {
+            FActions.PlaySoundEffect(QStringLiteral("interact.wav"));
+            ButtonAction(index);
+        };
+        items.push_back(std::move(button));
+    }
+    return items;
 }

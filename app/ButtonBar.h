@@ -1,13 +1,21 @@
 #pragma once
-// The arithmetic of the button bar that needs no window: how far a button has
-// sunk at a given menu progress, how opaque the "less" picture is, and the
-// difficulty step with its name.
+// The button bar (ButtonBox) along the bottom of the main window: eight
+// picture buttons, of which the first folds the other seven away below the
+// bar and brings them back, one after another. The bar draws the buttons,
+// tracks the pointer over them, shows a press, runs the menu's animation and
+// hands every other button's action to the window.
 
+#include "app/TextureSet.h"
+#include "game/Game.h"
+#include "platform/Controls.h"
 #include "platform/SystemTypes.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <vector>
+
+class TCanvas;
 
 // How many pixels button Index (1 to 7) lies below its resting square at
 // MenuProgress (0 = menu open, 100 = closed), for a square Height pixels high.
@@ -31,3 +39,79 @@ uint8_t NextDifficulty(uint8_t Difficulty);
 // "Too Easy", "Easy", "Beginner" or "Hard"; empty for a value past 3, which
 // only a hand-edited settings file gives.
 QString DifficultyName(uint8_t Difficulty);
+
+// What the bar's buttons do beyond the menu; the window implements it.
+class TButtonBarActions {
+public:
+    virtual ~TButtonBarActions() = default;
+
+    // The menu folds with an animation.
+    virtual bool AnimationsEnabled() const = 0;
+    // Every release on the bar plays "interact.wav".
+    virtual void PlaySoundEffect(const QString &FileName) = 0;
+    virtual void NewGame() = 0;
+    virtual void OpenSettings() = 0;
+    virtual void OpenCredits() = 0;
+    // The opponent between a person and the computer.
+    virtual void SwitchOpponent() = 0;
+    virtual void GiveHint() = 0;
+    // One move by the computer for the side to move.
+    virtual void ComputerMove() = 0;
+    // The next difficulty, announced in the banner.
+    virtual void StepDifficulty() = 0;
+};
+
+class TButtonBar : public TPaintBox {
+public:
+    static constexpr int ButtonCount = 8;
+
+    // Shows the opponent and difficulty of Options with Textures; both
+    // outlive the bar.
+    TButtonBar(QWidget *Parent, const TPlayerOptions &Options, const TTextureSet &Textures,
+               TButtonBarActions &Actions);
+
+    // Places the eight resting squares in the bar as it is now sized.
+    void ComputeLayout();
+
+    // What a release on button Index does, the sound aside; nothing for a
+    // button out of sight or for -1.
+    void ButtonAction(int Index);
+    // False for a button sunk entirely below the bar (and for no button).
+    bool ButtonInSight(int Index) const;
+
+    // --- the handlers of the paint box and the menu's timer ---
+    void ButtonBoxPaint(TCanvas &Canvas);
+    void ButtonBoxMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void ButtonBoxMouseDown(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void ButtonBoxMouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void ButtonBoxMouseLeave();
+    void MenuAnimTimer();
+
+    const std::vector<TRect> &ButtonRects() const { return FButtonRects; }
+    int HoveredButton() const { return FHoveredButton; }
+    bool ButtonPressed() const { return FButtonPressed; }
+    bool MenuExpanded() const { return FMenuExpanded; }
+    // 0: all eight buttons in place; 100: buttons 1 to 7 below the bar.
+    int MenuProgress() const { return FMenuProgress; }
+    int MenuAnimStep() const { return FMenuAnimStep; }
+    TTimer &MenuAnim() { return *FMenuAnim; }
+
+private:
+    void FindHoveredButton();
+    // The eight buttons as screen readers know them.
+    std::vector<TAccessibleItem> BarItems();
+
+    const TPlayerOptions &FOptions;
+    const TTextureSet &FTextures;
+    TButtonBarActions &FActions;
+    std::vector<TRect> FButtonRects;
+    int FHoveredButton = -1;
+    bool FButtonPressed = false;
+    bool FMenuExpanded = false;
+    int FMenuProgress = 100;
+    int FMenuAnimStep = 0;
+    // The pointer's last place over the bar, while it is there.
+    TPoint FMousePos;
+    bool FPointerOnBar = false;
+    TTimer *FMenuAnim = nullptr;
+};

@@ -19,12 +19,12 @@ TVelkaForm &Window(int width, int height)
 {
     static TVelkaForm *form = [] {
         auto *f = new TVelkaForm();
-        f->Game->ComputerDelayMs = 0;
+        f->Game().ComputerDelayMs = 0;
         return f;
     }();
     // The window stays hidden (a hidden window gets its resize event only
     // when shown), so the layout is asked for directly.
-    if (form->width() != width || form->height() != height || form->Game->Board.empty()) {
+    if (form->width() != width || form->height() != height || form->Game().Board.empty()) {
         form->setMinimumSize(0, 0);
         form->resize(width, height);
         form->FormResize();
@@ -36,38 +36,40 @@ TVelkaForm &Window(int width, int height)
 void BoardPictureRebuild(benchmark::State &state)
 {
     TVelkaForm &form = Window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    form.Game->Board[4].Content = TContent::X;
-    form.Game->Board[0].Content = TContent::O;
+    form.Game().Board[4].Content = TContent::X;
+    form.Game().Board[0].Content = TContent::O;
     for (auto _ : state)
         form.RenderBoard();
-    state.counters["side"] = form.BoardRect.Height();
+    state.counters["side"] = form.DrawBox().BoardRect().Height();
 }
 
 void BoardViewPaint(benchmark::State &state)
 {
     TVelkaForm &form = Window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     form.ShowNotification(QStringLiteral("You cannot place on that cell!"));
-    form.AnimateNotification->SetEnabled(false);
-    QImage target(form.DrawBox->size(), QImage::Format_ARGB32_Premultiplied);
+    form.DrawBox().Banner().AnimateNotification().SetEnabled(false);
+    QImage target(form.DrawBox().size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&target);
         TCanvas canvas;
         canvas.Attach(&painter);
-        form.DrawBoxPaint(canvas);
+        form.DrawBox().DrawBoxPaint(canvas);
         canvas.Detach();
     }
-    form.NotificationLife = 0;
+    // Faded out, for the next benchmark.
+    while (form.DrawBox().Banner().Shown())
+        form.DrawBox().Banner().AnimateNotificationTimer();
 }
 
 void PointerMoveInsideACell(benchmark::State &state)
 {
     TVelkaForm &form = Window(1019, 738);
-    const TPoint centre = form.Game->Board[4].Position;
-    form.DrawBoxMouseMove(Qt::NoModifier, centre.X, centre.Y);
+    const TPoint centre = form.Game().Board[4].Position;
+    form.DrawBox().DrawBoxMouseMove(Qt::NoModifier, centre.X, centre.Y);
     int d = 0;
     for (auto _ : state) {
         d = (d + 1) % 20;
-        form.DrawBoxMouseMove(Qt::NoModifier, centre.X + d, centre.Y - d);
+        form.DrawBox().DrawBoxMouseMove(Qt::NoModifier, centre.X + d, centre.Y - d);
     }
 }
 
@@ -76,19 +78,30 @@ void PointerMoveInsideACell(benchmark::State &state)
 void ButtonBarPaint(benchmark::State &state)
 {
     TVelkaForm &form = Window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    form.MenuProgress = 50;
-    form.HoveredButton = 0;
-    QImage target(form.ButtonBox->size(), QImage::Format_ARGB32_Premultiplied);
+    TButtonBar &bar = form.ButtonBox();
+    // Opening: ten of the animation's twenty ticks; the pointer on the menu
+    // button.
+    bar.ButtonAction(0);
+    for (int tick = 0; tick < 10; ++tick)
+        bar.MenuAnimTimer();
+    bar.MenuAnim().SetEnabled(false);
+    const TRect menu = bar.ButtonRects()[0];
+    bar.ButtonBoxMouseMove(Qt::NoModifier, menu.Left + 1, menu.Top + 1);
+    QImage target(bar.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&target);
         TCanvas canvas;
         canvas.Attach(&painter);
-        form.ButtonBoxPaint(canvas);
+        bar.ButtonBoxPaint(canvas);
         canvas.Detach();
     }
-    form.HoveredButton = -1;
-    form.MenuProgress = 100;
-    state.counters["button"] = form.ButtonRects[0].Height();
+    // Closed again, the pointer gone, for the next benchmark.
+    bar.ButtonBoxMouseLeave();
+    bar.ButtonAction(0);
+    while (bar.MenuProgress() != 100)
+        bar.MenuAnimTimer();
+    bar.MenuAnim().SetEnabled(false);
+    state.counters["button"] = menu.Height();
 }
 
 // What reaches the screen when the pointer moves onto another cell: the
@@ -97,14 +110,14 @@ void ButtonBarPaint(benchmark::State &state)
 void HoveredCellChangeRepaint(benchmark::State &state)
 {
     TVelkaForm &form = Window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    const QRect area = form.DrawBox->geometry();
+    const QRect area = form.DrawBox().geometry();
     QImage target(form.size(), QImage::Format_ARGB32_Premultiplied);
     form.render(&target); // the first paint, which scales the background
-    const TPoint cells[] = {form.Game->Board[3].Position, form.Game->Board[5].Position};
+    const TPoint cells[] = {form.Game().Board[3].Position, form.Game().Board[5].Position};
     int turn = 0;
     for (auto _ : state) {
         const TPoint at = cells[turn ^= 1];
-        form.DrawBoxMouseMove(Qt::NoModifier, at.X, at.Y);
+        form.DrawBox().DrawBoxMouseMove(Qt::NoModifier, at.X, at.Y);
         form.render(&target, area.topLeft(), QRegion(area));
     }
 }

@@ -1,7 +1,5 @@
 #include "dialogs/AttributionUI.h"
 
-TAboutForm *AboutForm = nullptr;
-
 TAboutForm::TAboutForm(QWidget *AOwner) : TDialogFrame(AOwner, 640, 500, QStringLiteral("Credits"))
 {
     setObjectName(QStringLiteral("AboutForm"));
@@ -21,10 +19,4 @@ TAboutForm::TAboutForm(QWidget *AOwner) : TDialogFrame(AOwner, 640, 500, QString
     Label1 = AddAutoSizeLabel(QStringLiteral("Label1"), 56, 288, Font, QStringLiteral("Background: Google Images"));
     CButton1 = AddButton(QStringLiteral("CButton1"), Bounds(439, 422, 177, 49), QStringLiteral("Închide"),
                          Ferrow::CButtonIcon::cicNo, mrOk);
-}
-
-TAboutForm::~TAboutForm()
-{
-    if (AboutForm == this)
-        AboutForm = nullptr;
 }

@@ -10,7 +10,6 @@ class TAboutForm : public TDialogFrame {
 
 public:
     explicit TAboutForm(QWidget *AOwner);
-    ~TAboutForm() override;
 
     TLabel *WinTitle = nullptr;          // "About Trisk"
     TLabel *Label2 = nullptr;            // the sound-effects credit
@@ -20,6 +19,3 @@ public:
     TLabel *Label1 = nullptr;            // the background credit
     Ferrow::CButton *CButton1 = nullptr; // "Închide", result 1
 };
-
-// The credits dialog while it exists (null otherwise).
-extern TAboutForm *AboutForm;

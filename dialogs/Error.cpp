@@ -1,7 +1,5 @@
 #include "dialogs/Error.h"
 
-TErrorForm *ErrorForm = nullptr;
-
 namespace {
 
 constexpr char16_t WarningGlyph = 0xE814;
@@ -25,12 +23,6 @@ TErrorForm::TErrorForm(QWidget *AOwner)
                          Ferrow::CButtonIcon::cicNone, mrOk);
     // Stored with the button, though it shows no icon.
     CButton1->SetBSegoeIcon(QString(QChar(AcceptGlyph)));
-}
-
-TErrorForm::~TErrorForm()
-{
-    if (ErrorForm == this)
-        ErrorForm = nullptr;
 }
 
 void TErrorForm::OpenError(const QString &Title, const QString &Text)

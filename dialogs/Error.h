@@ -12,7 +12,6 @@ class TErrorForm : public TDialogFrame {
 
 public:
     explicit TErrorForm(QWidget *AOwner);
-    ~TErrorForm() override;
 
     // Puts Title into the caption and the heading and Text into the message,
     // then shows the dialog modally; returns when it has closed.
@@ -23,6 +22,3 @@ public:
     TLabel *Label3 = nullptr;           // the message
     Ferrow::CButton *CButton1 = nullptr; // "OK"
 };
-
-// The error dialog while it exists (null otherwise).
-extern TErrorForm *ErrorForm;

@@ -5,8 +5,6 @@
 using Ferrow::CButtonIcon;
 using Ferrow::CCheckBox;
 
-TSettingsForm *SettingsForm = nullptr;
-
 namespace {
 
 constexpr char16_t GearGlyph = 0xE713;
@@ -57,12 +55,6 @@ TSettingsForm::TSettingsForm(QWidget *AOwner, TSettingsHost &Host)
     Option_Calc->OnChange = [this](CCheckBox &Sender, TCheckBoxState State) { Option_CalcChange(Sender, State); };
     CButton2->OnClick = [this](Ferrow::CButton &) { CButton2Click(); };
     CButton3->OnClick = [this](Ferrow::CButton &) { CButton3Click(); };
-}
-
-TSettingsForm::~TSettingsForm()
-{
-    if (SettingsForm == this)
-        SettingsForm = nullptr;
 }
 
 void TSettingsForm::LoadSettings()

@@ -21,7 +21,6 @@ class TSettingsForm : public TDialogFrame {
 public:
     // A hidden dialog over AOwner (the main window), changing Host's options.
     TSettingsForm(QWidget *AOwner, TSettingsHost &Host);
-    ~TSettingsForm() override;
 
     // Shows the options as they stand in the check boxes, without firing
     // their change events.
@@ -54,6 +53,3 @@ private:
 
     TSettingsHost &FHost;
 };
-
-// The settings dialog while it exists (null otherwise).
-extern TSettingsForm *SettingsForm;

@@ -1,7 +1,5 @@
 #include "dialogs/WinUI.h"
 
-TWinForm *WinForm = nullptr;
-
 TWinForm::TWinForm(QWidget *AOwner) : TDialogFrame(AOwner, 600, 300, QStringLiteral("Player has won"))
 {
     setObjectName(QStringLiteral("WinForm"));
@@ -13,10 +11,4 @@ TWinForm::TWinForm(QWidget *AOwner) : TDialogFrame(AOwner, 600, 300, QStringLite
                          Ferrow::CButtonIcon::cicRetry, mrOk);
     CButton2 = AddButton(QStringLiteral("CButton2"), Bounds(249, 226, 138, 49), QStringLiteral("Close"),
                          Ferrow::CButtonIcon::cicNo, mrClose);
-}
-
-TWinForm::~TWinForm()
-{
-    if (WinForm == this)
-        WinForm = nullptr;
 }

@@ -12,13 +12,9 @@ class TWinForm : public TDialogFrame {
 
 public:
     explicit TWinForm(QWidget *AOwner);
-    ~TWinForm() override;
 
     TLabel *WinTitle = nullptr;          // the heading, one line, cut off at its right edge
     Ferrow::CImage *CImage1 = nullptr;   // the crown
     Ferrow::CButton *CButton1 = nullptr; // "Play again", result 1
     Ferrow::CButton *CButton2 = nullptr; // "Close", result 8
 };
-
-// The end-of-game dialog while it exists (null otherwise).
-extern TWinForm *WinForm;

@@ -21,7 +21,7 @@ protected:
     {
         WindowTest::SetUp();
         StartWindow();
-        Form->Game->Options.PlayWithPC = false;
+        Form->Game().Options.PlayWithPC = false;
     }
 
     QAccessibleInterface *Root() const { return QAccessible::queryAccessibleInterface(Form.get()); }
@@ -109,8 +109,8 @@ TEST_F(AccessibilityTest, EveryNamedPartHasItsNameAndRole)
         SCOPED_TRACE(cell);
         QAccessibleInterface *item = board->child(cell);
         ASSERT_NE(item, nullptr);
-        const QRect shown = OnScreen(Form->DrawBox, CellRect(Form->Game->Board[static_cast<std::size_t>(cell)],
-                                                             Form->CellWidth, Form->CellHeight));
+        const QRect shown = OnScreen(&Form->DrawBox(), CellRect(Form->Game().Board[static_cast<std::size_t>(cell)],
+                                                             Form->DrawBox().CellWidth(), Form->DrawBox().CellHeight()));
         EXPECT_EQ(item->rect(), shown);
         EXPECT_EQ(item->parent(), board);
         EXPECT_EQ(board->indexOfChild(item), cell);
@@ -122,22 +122,22 @@ TEST_F(AccessibilityTest, CellNamesFollowTheBoardAndPressingOnePlaysThere)
 {
     QAccessibleInterface *board = Find(QStringLiteral("Board"));
     ASSERT_NE(board, nullptr);
-    Form->Game->Board[0].Content = TContent::X;
-    Form->Game->Board[8].Content = TContent::O;
+    Form->Game().Board[0].Content = TContent::X;
+    Form->Game().Board[8].Content = TContent::O;
     EXPECT_EQ(board->child(0)->text(QAccessible::Name), QStringLiteral("Top left, X"));
     EXPECT_EQ(board->child(8)->text(QAccessible::Name), QStringLiteral("Bottom right, O"));
 
     // X to move: a press on the centre places X there, as a click does.
     Sounds->Started.clear();
     Press(board->child(4));
-    EXPECT_EQ(Form->Game->Board[4].Content, TContent::X);
+    EXPECT_EQ(Form->Game().Board[4].Content, TContent::X);
     EXPECT_EQ(board->child(4)->text(QAccessible::Name), QStringLiteral("Centre, X"));
     EXPECT_EQ(Sounds->Started, QStringList{QStringLiteral("click.wav")});
-    EXPECT_EQ(Form->Game->CurrentTurn, TContent::O);
+    EXPECT_EQ(Form->Game().CurrentTurn, TContent::O);
 
     // The hint's cell says so.
     Form->GiveHint();
-    const int hinted = Form->Game->HighlightedCell;
+    const int hinted = Form->Game().HighlightedCell;
     ASSERT_NE(hinted, -1);
     EXPECT_EQ(board->child(hinted)->text(QAccessible::Description), QStringLiteral("Hint"));
 }
@@ -152,22 +152,22 @@ TEST_F(AccessibilityTest, SunkButtonsAreOutOfSightUntilTheMenuOpensThenNewGameSt
     EXPECT_TRUE(newGame->state().invisible);
     EXPECT_TRUE(newGame->actionInterface()->actionNames().isEmpty());
 
-    Form->Game->Board[4].Content = TContent::X;
-    Form->Game->CurrentTurn = TContent::O;
+    Form->Game().Board[4].Content = TContent::X;
+    Form->Game().CurrentTurn = TContent::O;
     newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(Form->Game->Board[4].Content, TContent::X) << "a hidden button does nothing";
+    EXPECT_EQ(Form->Game().Board[4].Content, TContent::X) << "a hidden button does nothing";
 
     Press(menu);
     EXPECT_TRUE(menu->state().expanded);
     Clock->Advance(20 * 16); // the menu's 20 ticks
-    ASSERT_EQ(Form->MenuProgress, 0);
+    ASSERT_EQ(Form->ButtonBox().MenuProgress(), 0);
     for (const char *name : {"New game", "Settings", "Credits", "Opponent", "Hint", "Computer move", "Difficulty"})
         EXPECT_FALSE(Find(QString::fromLatin1(name))->state().invisible) << name;
 
     Sounds->Started.clear();
     Press(newGame);
-    EXPECT_TRUE(Form->Game->BoardEmpty());
-    EXPECT_EQ(Form->Game->CurrentTurn, TContent::X);
+    EXPECT_TRUE(Form->Game().BoardEmpty());
+    EXPECT_EQ(Form->Game().CurrentTurn, TContent::X);
     EXPECT_EQ(Sounds->Started, QStringList{QStringLiteral("interact.wav")});
 
     // The two buttons that show a state tell it.
@@ -177,13 +177,13 @@ TEST_F(AccessibilityTest, SunkButtonsAreOutOfSightUntilTheMenuOpensThenNewGameSt
 
 TEST_F(AccessibilityTest, TitleStripButtonsPressAndTheFullScreenOneSaysWhatItDoes)
 {
-    Form->FixUI->SetEnabled(false);
+    Form->MenuBar().FixUI().SetEnabled(false);
     Press(Find(QStringLiteral("Full screen")));
-    EXPECT_TRUE(Form->Fullscreen);
-    EXPECT_EQ(Form->CPanel5->accessibleName(), QStringLiteral("Leave full screen"));
-    Form->MenuBar->show(); // as the pointer at the top edge does
+    EXPECT_TRUE(Form->Fullscreen());
+    EXPECT_EQ(Form->MenuBar().CPanel5->accessibleName(), QStringLiteral("Leave full screen"));
+    Form->MenuBar().show(); // as the pointer at the top edge does
     Press(Find(QStringLiteral("Leave full screen")));
-    EXPECT_FALSE(Form->Fullscreen);
+    EXPECT_FALSE(Form->Fullscreen());
     EXPECT_NE(Find(QStringLiteral("Full screen")), nullptr);
 }
 
@@ -214,7 +214,7 @@ TEST_F(AccessibilityTest, TheBannerIsReadOutWhenPosted)
     QAccessibleInterface *banner = Find(QStringLiteral("Game saved!"));
     ASSERT_NE(banner, nullptr);
     EXPECT_FALSE(banner->state().invisible);
-    EXPECT_EQ(banner->rect(), OnScreen(Form->DrawBox, Form->NotificationRect));
+    EXPECT_EQ(banner->rect(), OnScreen(&Form->DrawBox(), Form->DrawBox().Banner().Rect()));
     Clock->Advance(1600);
     EXPECT_TRUE(banner->state().invisible) << "faded";
 }

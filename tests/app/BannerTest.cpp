@@ -14,8 +14,8 @@ namespace {
 int RunFade(TVelkaForm &form, const std::function<void()> &processPaints)
 {
     int ticks = 0;
-    while (form.NotificationLife > 0 && ticks < 1000) {
-        form.AnimateNotificationTimer();
+    while (form.DrawBox().Banner().Life() > 0 && ticks < 1000) {
+        form.DrawBox().Banner().AnimateNotificationTimer();
         processPaints();
         ++ticks;
     }
@@ -36,73 +36,75 @@ TEST_F(WindowTest, BannerHoldsThenFadesTickByTick)
 {
     StartWindow();
     Form->ShowNotification(QStringLiteral("Game saved!"));
-    Form->AnimateNotification->SetEnabled(false); // the test is the clock
+    Form->DrawBox().Banner().AnimateNotification().SetEnabled(false); // the test is the clock
     ASSERT_EQ(LifeAtPaint.back(), 1000);          // painted at once, synchronously
     LifeAtPaint.clear();
 
     for (int tick = 1; tick <= 74; ++tick) {
-        Form->AnimateNotificationTimer();
+        Form->DrawBox().Banner().AnimateNotificationTimer();
         ProcessPaints();
     }
-    EXPECT_EQ(Form->NotificationLife, 260);
+    EXPECT_EQ(Form->DrawBox().Banner().Life(), 260);
     EXPECT_TRUE(LifeAtPaint.empty()) << "no repaint while fully opaque";
 
     EXPECT_EQ(RunFade(*Form, [this] { ProcessPaints(); }), 26); // gone at the 100th tick
     std::vector<int> expected = Range(250, 10, -10);
     expected.push_back(0);
     EXPECT_EQ(LifeAtPaint, expected);
-    EXPECT_FALSE(Form->AnimateNotification->Enabled());
+    EXPECT_FALSE(Form->DrawBox().Banner().AnimateNotification().Enabled());
 }
 
 TEST_F(WindowTest, ClickOnTheOpaqueBannerHastensTheFade)
 {
     StartWindow();
     Form->ShowNotification(QStringLiteral("Set difficulty to Hard"));
-    Form->AnimateNotification->SetEnabled(false);
-    const TRect banner = Form->NotificationRect;
+    Form->DrawBox().Banner().AnimateNotification().SetEnabled(false);
+    const TRect banner = Form->DrawBox().Banner().Rect();
     ASSERT_EQ(banner.Left, 20);
-    ASSERT_EQ(banner.Bottom, Form->DrawBox->height() - 20);
+    ASSERT_EQ(banner.Bottom, Form->DrawBox().height() - 20);
 
     const int y = banner.Top + 5;
     Click(banner.Left + 5, y);
-    EXPECT_TRUE(Form->NotificationHovered);
-    EXPECT_EQ(Form->DrawBox->Cursor(), TCursor::crHandPoint);
-    EXPECT_EQ(Form->NotificationLife, 255);
+    EXPECT_TRUE(Form->DrawBox().Banner().Hovered());
+    EXPECT_EQ(Form->DrawBox().Cursor(), TCursor::crHandPoint);
+    EXPECT_EQ(Form->DrawBox().Banner().Life(), 255);
     LifeAtPaint.clear();
     EXPECT_EQ(RunFade(*Form, [this] { ProcessPaints(); }), 7);
     EXPECT_EQ(LifeAtPaint, (std::vector<int>{215, 175, 135, 95, 55, 15, 0}));
 
     // A click during the fade changes nothing.
     Form->ShowNotification(QStringLiteral("Game loaded!"));
-    Form->AnimateNotification->SetEnabled(false);
-    Form->NotificationLife = 200;
+    Form->DrawBox().Banner().AnimateNotification().SetEnabled(false);
+    for (int tick = 0; tick < 80; ++tick) // into the fade, at 200
+        Form->DrawBox().Banner().AnimateNotificationTimer();
+    ASSERT_EQ(Form->DrawBox().Banner().Life(), 200);
     Click(banner.Left + 5, y);
-    EXPECT_EQ(Form->NotificationLife, 200);
-    EXPECT_EQ(Form->NotificationFadeStep, 10);
+    EXPECT_EQ(Form->DrawBox().Banner().Life(), 200);
+    EXPECT_EQ(Form->DrawBox().Banner().FadeStep(), 10);
 }
 
 TEST_F(WindowTest, BannerIsAsTallAsItsWrappedTextPlusForty)
 {
     StartWindow();
     Form->ShowNotification(QStringLiteral("Game saved!"));
-    const int oneLine = Form->NotificationBitmap->Height() - 40;
-    EXPECT_EQ(Form->NotificationBitmap->Width(), 229);
+    const int oneLine = Form->DrawBox().Banner().Picture().Height() - 40;
+    EXPECT_EQ(Form->DrawBox().Banner().Picture().Width(), 229);
     EXPECT_GT(oneLine, 10);
 
     Form->ShowNotification(QStringLiteral("Calculated best move at 5. The reason: \"Take the centre when the "
                                           "opponent opened in a corner\""));
-    const int wrapped = Form->NotificationBitmap->Height() - 40;
+    const int wrapped = Form->DrawBox().Banner().Picture().Height() - 40;
     EXPECT_GE(wrapped, 3 * oneLine);
-    EXPECT_EQ(Form->NotificationRect.Top, Form->DrawBox->height() - 20 - Form->NotificationBitmap->Height());
+    EXPECT_EQ(Form->DrawBox().Banner().Rect().Top, Form->DrawBox().height() - 20 - Form->DrawBox().Banner().Picture().Height());
 }
 
 TEST_F(WindowTest, CloseCrossTurnsRedOnlyUnderThePointer)
 {
     StartWindow();
     Form->ShowNotification(QStringLiteral("Game saved!"));
-    Form->AnimateNotification->SetEnabled(false);
+    Form->DrawBox().Banner().AnimateNotification().SetEnabled(false);
     const auto redPixelsInCross = [&] {
-        const QImage banner = Form->NotificationBitmap->ToImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage banner = Form->DrawBox().Banner().Picture().ToImage().convertToFormat(QImage::Format_ARGB32);
         int red = 0;
         for (int y = 0; y < 20; ++y)
             for (int x = banner.width() - 20; x < banner.width(); ++x) {
@@ -114,18 +116,18 @@ TEST_F(WindowTest, CloseCrossTurnsRedOnlyUnderThePointer)
     EXPECT_EQ(redPixelsInCross(), 0);
 
     // Once painted and hovered, the banner knows where its cross lies.
-    MoveTo(Form->NotificationRect.Left + 5, Form->NotificationRect.Top + 5);
-    const TRect cross = Form->NotificationCloseRect;
-    EXPECT_EQ(cross, Bounds(Form->NotificationRect.Right - 20, Form->NotificationRect.Top, 20, 20));
+    MoveTo(Form->DrawBox().Banner().Rect().Left + 5, Form->DrawBox().Banner().Rect().Top + 5);
+    const TRect cross = Form->DrawBox().Banner().CloseRect();
+    EXPECT_EQ(cross, Bounds(Form->DrawBox().Banner().Rect().Right - 20, Form->DrawBox().Banner().Rect().Top, 20, 20));
     ASSERT_EQ(cross.Width(), 20);
     // The cross follows the pointer from the box it had at the last render.
     MoveTo(cross.Left + 10, cross.Top + 10);
     MoveTo(cross.Left + 11, cross.Top + 10);
     EXPECT_GT(redPixelsInCross(), 0);
     // Over the banner but away from the cross: black again, hover fill on.
-    MoveTo(Form->NotificationRect.Left + 5, Form->NotificationRect.Top + 5);
+    MoveTo(Form->DrawBox().Banner().Rect().Left + 5, Form->DrawBox().Banner().Rect().Top + 5);
     EXPECT_EQ(redPixelsInCross(), 0);
-    EXPECT_EQ(QColor(Form->NotificationBitmap->ToImage().pixel(10, 10)).rgb(), qRgb(221, 225, 186));
+    EXPECT_EQ(QColor(Form->DrawBox().Banner().Picture().ToImage().pixel(10, 10)).rgb(), qRgb(221, 225, 186));
 }
 
 TEST_F(WindowTest, BannerStaysReadableForAboutOneAndAHalfSeconds)
@@ -135,15 +137,16 @@ TEST_F(WindowTest, BannerStaysReadableForAboutOneAndAHalfSeconds)
     StartWindow();
     Form->ShowNotification(QStringLiteral("Hints are disabled."));
     Clock->Advance(1000);
-    EXPECT_GT(Form->NotificationLife, 255);
+    EXPECT_GT(Form->DrawBox().Banner().Life(), 255);
     Clock->Advance(599);
-    EXPECT_EQ(Form->NotificationLife, 10);
+    EXPECT_EQ(Form->DrawBox().Banner().Life(), 10);
     Clock->Advance(1);
-    EXPECT_EQ(Form->NotificationLife, 0);
+    EXPECT_EQ(Form->DrawBox().Banner().Life(), 0);
     QCoreApplication::processEvents();
 
     // And then nothing runs any more.
-    for (TTimer *timer : {Form->FixUI, Form->AnimateNotification, Form->MenuAnim, Form->ClearHighlight})
+    for (TTimer *timer : {&Form->MenuBar().FixUI(), &Form->DrawBox().Banner().AnimateNotification(),
+                          &Form->ButtonBox().MenuAnim(), &Form->DrawBox().ClearHighlight()})
         EXPECT_FALSE(timer->Enabled());
     for (QTimer *timer : Form->findChildren<QTimer *>())
         EXPECT_FALSE(timer->isActive()) << timer->parent()->metaObject()->className();
@@ -155,17 +158,17 @@ TEST_F(WindowTest, ClickOnABannerOverACellHastensTheFadeThenPlaces)
     StartWindow();
     Form->resize(400, 615);
     ProcessPaints();
-    Form->Game->Options.PlayWithPC = false;
+    Form->Game().Options.PlayWithPC = false;
     Form->ShowNotification(QStringLiteral("Calculated best move at 1. The reason: \"Start in a corner, the "
                                           "strongest opening there is\""));
-    Form->AnimateNotification->SetEnabled(false);
-    const TRect cell6 = CellRect(Form->Game->Board[6], Form->CellWidth, Form->CellHeight);
-    const TRect banner = Form->NotificationRect;
+    Form->DrawBox().Banner().AnimateNotification().SetEnabled(false);
+    const TRect cell6 = CellRect(Form->Game().Board[6], Form->DrawBox().CellWidth(), Form->DrawBox().CellHeight());
+    const TRect banner = Form->DrawBox().Banner().Rect();
     ASSERT_LT(banner.Top + 2, cell6.Bottom) << "banner and cell must overlap";
 
-    Click(Form->Game->Board[6].Position.X, banner.Top + 2);
-    EXPECT_EQ(Form->NotificationLife, 255);
-    EXPECT_EQ(Form->NotificationFadeStep, 40);
-    EXPECT_EQ(Form->Game->Board[6].Content, TContent::X);
-    EXPECT_EQ(Form->DrawBox->Cursor(), TCursor::crDrag); // a cell wins over the banner
+    Click(Form->Game().Board[6].Position.X, banner.Top + 2);
+    EXPECT_EQ(Form->DrawBox().Banner().Life(), 255);
+    EXPECT_EQ(Form->DrawBox().Banner().FadeStep(), 40);
+    EXPECT_EQ(Form->Game().Board[6].Content, TContent::X);
+    EXPECT_EQ(Form->DrawBox().Cursor(), TCursor::crDrag); // a cell wins over the banner
 }

@@ -13,26 +13,26 @@ TEST_F(WindowTest, PointerMovesRebuildThePictureOnlyWhenTheHoveredCellChanges)
     const TPoint c1 = CellCentre(1);
     MoveTo(c0.X, c0.Y);
     ProcessPaints();
-    ASSERT_EQ(Form->Game->HoveredCell, 0);
-    EXPECT_EQ(Form->DrawBox->Cursor(), TCursor::crDrag);
+    ASSERT_EQ(Form->Game().HoveredCell, 0);
+    EXPECT_EQ(Form->DrawBox().Cursor(), TCursor::crDrag);
 
-    const int renders = Form->BoardRenders;
+    const int renders = Form->DrawBox().BoardRenders();
     const int paints = BoardPaints;
     for (int d = 1; d <= 20; ++d) // wandering inside cell 0
         MoveTo(c0.X + d, c0.Y - d);
     ProcessPaints();
-    EXPECT_EQ(Form->BoardRenders, renders);
+    EXPECT_EQ(Form->DrawBox().BoardRenders(), renders);
     EXPECT_EQ(BoardPaints, paints);
 
     MoveTo(c1.X, c1.Y); // into cell 1
     ProcessPaints();
-    EXPECT_EQ(Form->Game->HoveredCell, 1);
-    EXPECT_EQ(Form->BoardRenders, renders + 1);
+    EXPECT_EQ(Form->Game().HoveredCell, 1);
+    EXPECT_EQ(Form->DrawBox().BoardRenders(), renders + 1);
     EXPECT_EQ(BoardPaints, paints + 1);
 
-    MoveTo(Form->BoardRect.Left - 5, 5); // off the board
-    EXPECT_EQ(Form->Game->HoveredCell, -1);
-    EXPECT_EQ(Form->DrawBox->Cursor(), TCursor::crDefault);
+    MoveTo(Form->DrawBox().BoardRect().Left - 5, 5); // off the board
+    EXPECT_EQ(Form->Game().HoveredCell, -1);
+    EXPECT_EQ(Form->DrawBox().Cursor(), TCursor::crDefault);
 }
 
 TEST_F(WindowTest, HoveredEmptyCellShowsTheActiveSphere)
@@ -44,7 +44,7 @@ TEST_F(WindowTest, HoveredEmptyCellShowsTheActiveSphere)
     StartWindow();
     const TPoint c4 = CellCentre(4);
     const auto pixelAtCell4 = [&] {
-        return QColor(Form->BoardBitmap->ToImage().pixel(c4.X - Form->BoardRect.Left, c4.Y - Form->BoardRect.Top))
+        return QColor(Form->DrawBox().BoardBitmap().ToImage().pixel(c4.X - Form->DrawBox().BoardRect().Left, c4.Y - Form->DrawBox().BoardRect().Top))
             .rgb();
     };
     EXPECT_EQ(pixelAtCell4(), qRgb(10, 20, 30));
@@ -60,9 +60,9 @@ TEST_F(WindowTest, ReleaseOfAnyButtonPlacesTheMarkAndTheComputerAnswers)
         const TPoint c4 = CellCentre(4);
         MoveTo(c4.X, c4.Y);
         Release(button, c4.X, c4.Y);
-        EXPECT_EQ(Form->Game->Board[4].Content, TContent::X);
-        EXPECT_EQ(Form->Game->CellsOf(TContent::O).size(), 1u);
-        EXPECT_EQ(Form->Game->CurrentTurn, TContent::X);
+        EXPECT_EQ(Form->Game().Board[4].Content, TContent::X);
+        EXPECT_EQ(Form->Game().CellsOf(TContent::O).size(), 1u);
+        EXPECT_EQ(Form->Game().CurrentTurn, TContent::X);
         ASSERT_FALSE(Sounds->Started.isEmpty());
         EXPECT_EQ(Sounds->Started.first(), QStringLiteral("click.wav"));
         Sounds->Started.clear();
@@ -72,16 +72,16 @@ TEST_F(WindowTest, ReleaseOfAnyButtonPlacesTheMarkAndTheComputerAnswers)
 TEST_F(WindowTest, OccupiedCellIsRefusedWithANotification)
 {
     StartWindow();
-    Form->Game->Options.PlayWithPC = false;
+    Form->Game().Options.PlayWithPC = false;
     const TPoint c2 = CellCentre(2);
     Click(c2.X, c2.Y);
     Sounds->Started.clear();
     Click(c2.X, c2.Y);
-    EXPECT_EQ(Form->NotificationText, QStringLiteral("You cannot place on that cell!"));
-    EXPECT_EQ(Form->NotificationLife, 1000);
+    EXPECT_EQ(Form->DrawBox().Banner().Text(), QStringLiteral("You cannot place on that cell!"));
+    EXPECT_EQ(Form->DrawBox().Banner().Life(), 1000);
     EXPECT_EQ(Sounds->Started, QStringList{QStringLiteral("notif.wav")});
-    EXPECT_EQ(Form->Game->CurrentTurn, TContent::O);
-    EXPECT_EQ(Form->Game->CellsOf(TContent::O).size(), 0u);
+    EXPECT_EQ(Form->Game().CurrentTurn, TContent::O);
+    EXPECT_EQ(Form->Game().CellsOf(TContent::O).size(), 0u);
 }
 
 TEST_F(WindowTest, FinishedGameOffersPlayAgainOrClose)
@@ -97,14 +97,14 @@ TEST_F(WindowTest, FinishedGameOffersPlayAgainOrClose)
         SCOPED_TRACE(c.answer);
         Modals = std::make_unique<TModalAnswerer>([&](const QString &) { return c.answer; });
         StartWindow();
-        Form->Game->Options.PlayWithPC = false;
+        Form->Game().Options.PlayWithPC = false;
         for (int cell : {0, 3, 1, 4, 2}) { // X takes the top row
             const TPoint p = CellCentre(cell);
             Click(p.X, p.Y);
         }
         EXPECT_EQ(Modals->Titles, QStringList{QStringLiteral("X has won!")});
         EXPECT_TRUE(Sounds->Started.contains(QStringLiteral("win.wav")));
-        EXPECT_EQ(Form->Game->BoardEmpty(), c.boardEmptyAfter);
+        EXPECT_EQ(Form->Game().BoardEmpty(), c.boardEmptyAfter);
         EXPECT_EQ(Form->isVisible(), c.visibleAfter);
     }
 }
@@ -112,24 +112,24 @@ TEST_F(WindowTest, FinishedGameOffersPlayAgainOrClose)
 TEST_F(WindowTest, LowerCaseKeysOnly)
 {
     StartWindow();
-    Form->Game->Options.PlayWithPC = false;
+    Form->Game().Options.PlayWithPC = false;
     const auto press = [&](const QString &text) {
         QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, text);
         QApplication::sendEvent(Form.get(), &event);
     };
     press(QStringLiteral("A"));
-    EXPECT_TRUE(Form->Game->BoardEmpty());
+    EXPECT_TRUE(Form->Game().BoardEmpty());
     press(QStringLiteral("a")); // the computer plays X
-    EXPECT_EQ(Form->Game->CellsOf(TContent::X).size(), 1u);
-    EXPECT_EQ(Form->Game->CurrentTurn, TContent::O);
+    EXPECT_EQ(Form->Game().CellsOf(TContent::X).size(), 1u);
+    EXPECT_EQ(Form->Game().CurrentTurn, TContent::O);
     press(QStringLiteral("N"));
-    EXPECT_FALSE(Form->Game->BoardEmpty());
+    EXPECT_FALSE(Form->Game().BoardEmpty());
     press(QStringLiteral("n"));
-    EXPECT_TRUE(Form->Game->BoardEmpty());
-    EXPECT_EQ(Form->Game->CurrentTurn, TContent::X);
+    EXPECT_TRUE(Form->Game().BoardEmpty());
+    EXPECT_EQ(Form->Game().CurrentTurn, TContent::X);
     press(QStringLiteral("a"));
     press(QStringLiteral("r"));
-    EXPECT_TRUE(Form->Game->BoardEmpty());
+    EXPECT_TRUE(Form->Game().BoardEmpty());
 }
 
 TEST_F(WindowTest, DebugOverlayNamesTheScaleAndTheSideToMove)
@@ -142,10 +142,10 @@ TEST_F(WindowTest, DebugOverlayNamesTheScaleAndTheSideToMove)
     clear.fill(Qt::transparent);
     ASSERT_TRUE(clear.save(Scratch.filePath(QStringLiteral("Assets/holo_sphere.png"))));
     StartWindow();
-    const QImage plain = Form->DrawBox->grab().toImage();
-    Form->DebugMode = true;
+    const QImage plain = Form->DrawBox().grab().toImage();
+    Form->DrawBox().SetDebugMode(true);
     Form->RedrawAll();
-    const QImage debug = Form->DrawBox->grab().toImage();
+    const QImage debug = Form->DrawBox().grab().toImage();
     // Red text background at the bottom left, lime cell outlines on the board.
     const auto redInTextStrip = [](const QImage &view) {
         int red = 0;
@@ -165,7 +165,7 @@ TEST_F(WindowTest, DebugOverlayNamesTheScaleAndTheSideToMove)
             white += p.red() > 200 && p.green() > 200 && p.blue() > 200;
         }
     EXPECT_GT(white, 150) << "the debug text is drawn blank";
-    const TRect cell0 = CellRect(Form->Game->Board[0], Form->CellWidth, Form->CellHeight);
+    const TRect cell0 = CellRect(Form->Game().Board[0], Form->DrawBox().CellWidth(), Form->DrawBox().CellHeight());
     EXPECT_EQ(QColor(debug.pixel(cell0.Left, cell0.Top + 10)).rgb(), qRgb(0, 255, 0));
 }
 
@@ -176,25 +176,25 @@ TEST_F(WindowTest, HintMarksTheStrongestMoveForAMoment)
         QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
         QApplication::sendEvent(Form.get(), &event);
     };
-    Form->Game->Options.EnableHints = false;
+    Form->Game().Options.EnableHints = false;
     press("h");
-    EXPECT_EQ(Form->NotificationText, QStringLiteral("Hints are disabled."));
-    EXPECT_EQ(Form->Game->HighlightedCell, -1);
+    EXPECT_EQ(Form->DrawBox().Banner().Text(), QStringLiteral("Hints are disabled."));
+    EXPECT_EQ(Form->Game().HighlightedCell, -1);
 
-    Form->Game->Options.EnableHints = true;
-    Form->Game->Options.Difficulty = 0; // hints always ask the strongest level
+    Form->Game().Options.EnableHints = true;
+    Form->Game().Options.Difficulty = 0; // hints always ask the strongest level
     press("h");
-    const int32_t cell = Form->Game->HighlightedCell;
+    const int32_t cell = Form->Game().HighlightedCell;
     EXPECT_TRUE(cell == 0 || cell == 2 || cell == 6 || cell == 8) << cell;
-    EXPECT_TRUE(Form->ClearHighlight->Enabled());
+    EXPECT_TRUE(Form->DrawBox().ClearHighlight().Enabled());
     // The mark lies over the cell on the board picture: lime mixed in.
-    const TRect r = CellRect(Form->Game->Board[cell], Form->CellWidth, Form->CellHeight);
-    const QColor marked(Form->BoardBitmap->ToImage().pixel(r.Left + 3 - Form->BoardRect.Left,
-                                                            r.Top + 3 - Form->BoardRect.Top));
+    const TRect r = CellRect(Form->Game().Board[cell], Form->DrawBox().CellWidth(), Form->DrawBox().CellHeight());
+    const QColor marked(Form->DrawBox().BoardBitmap().ToImage().pixel(r.Left + 3 - Form->DrawBox().BoardRect().Left,
+                                                            r.Top + 3 - Form->DrawBox().BoardRect().Top));
     EXPECT_GT(marked.green(), 90);
 
-    Form->ClearHighlightTimer();
-    EXPECT_EQ(Form->Game->HighlightedCell, -1);
-    EXPECT_FALSE(Form->ClearHighlight->Enabled());
-    EXPECT_TRUE(Form->Game->BoardEmpty());
+    Form->DrawBox().ClearHighlightTimer();
+    EXPECT_EQ(Form->Game().HighlightedCell, -1);
+    EXPECT_FALSE(Form->DrawBox().ClearHighlight().Enabled());
+    EXPECT_TRUE(Form->Game().BoardEmpty());
 }

@@ -57,24 +57,38 @@ protected:
             ASSERT_TRUE(picture.save(Scratch.filePath(QStringLiteral("Assets/") + file)));
         }
         StartWindow();
-        Form->Game->Options.PlayWithPC = false;
+        Form->Game().Options.PlayWithPC = false;
         Sounds->Started.clear();
+    }
+
+    // Brings the menu to Progress (a multiple of 5) as the player does: the
+    // menu button's action, then the animation's ticks; there the animation
+    // is stopped.
+    void MenuTo(int Progress)
+    {
+        TButtonBar &bar = Form->ButtonBox();
+        if (bar.MenuProgress() != Progress && bar.MenuExpanded() != (Progress < bar.MenuProgress()))
+            bar.ButtonAction(0);
+        for (int tick = 0; tick < 20 && bar.MenuProgress() != Progress; ++tick)
+            bar.MenuAnimTimer();
+        bar.MenuAnim().SetEnabled(false);
+        ASSERT_EQ(bar.MenuProgress(), Progress);
     }
 
     // The bar as the window shows it, background included, in bar coordinates.
     QImage Bar() const
     {
-        return Form->grab(Form->ButtonBox->geometry()).toImage();
+        return Form->grab(Form->ButtonBox().geometry()).toImage();
     }
     QRgb BarPixel(int x, int y) const { return QColor(Bar().pixel(x, y)).rgb(); }
     QRgb ButtonCentre(int button) const
     {
-        const TRect r = Form->ButtonRects[static_cast<std::size_t>(button)];
+        const TRect r = Form->ButtonBox().ButtonRects()[static_cast<std::size_t>(button)];
         return BarPixel((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     TPoint Centre(int button) const
     {
-        const TRect r = Form->ButtonRects[static_cast<std::size_t>(button)];
+        const TRect r = Form->ButtonBox().ButtonRects()[static_cast<std::size_t>(button)];
         return TPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
 
@@ -83,7 +97,7 @@ protected:
     // was pressed, wherever the pointer goes. Coordinates are the bar's.
     void WindowMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, TPoint onBar)
     {
-        const QPointF p = Form->ButtonBox->mapTo(Form.get(), QPointF(onBar.X, onBar.Y));
+        const QPointF p = Form->ButtonBox().mapTo(Form.get(), QPointF(onBar.X, onBar.Y));
         QMouseEvent event(type, p, p, Form->mapToGlobal(p), button, held, Qt::NoModifier);
         QApplication::sendEvent(Form->windowHandle(), &event);
     }
@@ -159,10 +173,10 @@ TEST(ButtonBarArithmetic, EachButtonSinksThroughItsOwnFourteenUnits)
 
 TEST_F(ButtonBarTest, ButtonsStandWhereTheMenuProgressPutsThem)
 {
-    const int barHeight = Form->ButtonBox->height();
-    for (int progress : {100, 91, 50, 7, 0}) {
+    const int barHeight = Form->ButtonBox().height();
+    for (int progress : {100, 90, 50, 5, 0}) {
         SCOPED_TRACE(progress);
-        Form->MenuProgress = progress;
+        MenuTo(progress);
         const QImage bar = Bar();
         const QRgb pictures[] = {0,
                                  Colour("button_reload.png"),
@@ -173,7 +187,7 @@ TEST_F(ButtonBarTest, ButtonsStandWhereTheMenuProgressPutsThem)
                                  Colour("button_auto.png"),
                                  Colour("button_ai3.png")};
         for (int i = 1; i < 8; ++i) {
-            const TRect r = Form->ButtonRects[static_cast<std::size_t>(i)];
+            const TRect r = Form->ButtonBox().ButtonRects()[static_cast<std::size_t>(i)];
             const int x = (r.Left + r.Right) / 2;
             const int top = r.Top + ButtonSinkOffset(i, progress, r.Height());
             if (top + 2 < barHeight) {
@@ -195,18 +209,18 @@ TEST_F(ButtonBarTest, MenuButtonShowsMoreClosedAndLessOpen)
     const QRgb halfWay = qRgb((200 * 128 + 127) / 255, 0, (200 * 127 + 127) / 255);
     for (Case c : {Case{100, Colour("button_more.png")}, Case{0, Colour("button_less.png")}, Case{50, halfWay}}) {
         SCOPED_TRACE(c.progress);
-        Form->MenuProgress = c.progress;
+        MenuTo(c.progress);
         EXPECT_TRUE(Near(ButtonCentre(0), c.centre)) << std::hex << ButtonCentre(0);
     }
 }
 
 TEST_F(ButtonBarTest, HoverTintsAndPressShrinksTheButton)
 {
-    const TRect r = Form->ButtonRects[0];
+    const TRect r = Form->ButtonBox().ButtonRects()[0];
     const QRgb more = Colour("button_more.png");
     MoveOnBar(Centre(0));
-    EXPECT_EQ(Form->HoveredButton, 0);
-    EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crHandPoint);
+    EXPECT_EQ(Form->ButtonBox().HoveredButton(), 0);
+    EXPECT_EQ(Form->ButtonBox().Cursor(), TCursor::crHandPoint);
     // Aquamarine at 75 of 255 over the picture.
     const auto tinted = [](QRgb under) {
         const auto mix = [](int top, int bottom) { return (top * 75 + bottom * 180 + 127) / 255; };
@@ -217,63 +231,62 @@ TEST_F(ButtonBarTest, HoverTintsAndPressShrinksTheButton)
 
     // Held down: 3 pixels of each side give way to the background.
     PressOnBar(Centre(0));
-    EXPECT_TRUE(Form->ButtonPressed);
+    EXPECT_TRUE(Form->ButtonBox().ButtonPressed());
     EXPECT_EQ(BarPixel(r.Left + 1, r.Top + 1), BackgroundColour);
     EXPECT_EQ(BarPixel(r.Right - 2, r.Bottom - 2), BackgroundColour);
     EXPECT_TRUE(Near(BarPixel(r.Left + 4, r.Top + 4), tinted(more)));
 
     MoveOnBar(TPoint(r.Right + 5, r.Top + 5), Qt::LeftButton); // off the button, still held
-    EXPECT_EQ(Form->HoveredButton, -1);
-    EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crDefault);
+    EXPECT_EQ(Form->ButtonBox().HoveredButton(), -1);
+    EXPECT_EQ(Form->ButtonBox().Cursor(), TCursor::crDefault);
     EXPECT_EQ(BarPixel(r.Left + 1, r.Top + 1), more); // no longer hovered: full size, untinted
 }
 
 TEST_F(ButtonBarTest, OneOpeningTakesTwentyTicksAndAClickTurnsItRound)
 {
     ClickButton(0);
-    EXPECT_TRUE(Form->MenuExpanded);
-    EXPECT_EQ(Form->MenuAnimStep, -5);
-    EXPECT_EQ(Form->MenuProgress, 100);
+    EXPECT_TRUE(Form->ButtonBox().MenuExpanded());
+    EXPECT_EQ(Form->ButtonBox().MenuAnimStep(), -5);
+    EXPECT_EQ(Form->ButtonBox().MenuProgress(), 100);
     for (int tick = 1; tick <= 20; ++tick) {
-        ASSERT_TRUE(Form->MenuAnim->Enabled()) << "tick " << tick;
-        Form->MenuAnimTimer();
-        EXPECT_EQ(Form->MenuProgress, 100 - 5 * tick);
+        ASSERT_TRUE(Form->ButtonBox().MenuAnim().Enabled()) << "tick " << tick;
+        Form->ButtonBox().MenuAnimTimer();
+        EXPECT_EQ(Form->ButtonBox().MenuProgress(), 100 - 5 * tick);
     }
-    EXPECT_FALSE(Form->MenuAnim->Enabled());
+    EXPECT_FALSE(Form->ButtonBox().MenuAnim().Enabled());
 
     // Closing, turned round half-way: the running timer carries it back.
     ClickButton(0);
-    EXPECT_FALSE(Form->MenuExpanded);
+    EXPECT_FALSE(Form->ButtonBox().MenuExpanded());
     for (int tick = 0; tick < 10; ++tick)
-        Form->MenuAnimTimer();
-    EXPECT_EQ(Form->MenuProgress, 50);
+        Form->ButtonBox().MenuAnimTimer();
+    EXPECT_EQ(Form->ButtonBox().MenuProgress(), 50);
     ClickButton(0);
-    EXPECT_TRUE(Form->MenuExpanded);
-    EXPECT_EQ(Form->MenuAnimStep, -5);
-    EXPECT_TRUE(Form->MenuAnim->Enabled());
+    EXPECT_TRUE(Form->ButtonBox().MenuExpanded());
+    EXPECT_EQ(Form->ButtonBox().MenuAnimStep(), -5);
+    EXPECT_TRUE(Form->ButtonBox().MenuAnim().Enabled());
     for (int tick = 0; tick < 10; ++tick)
-        Form->MenuAnimTimer();
-    EXPECT_EQ(Form->MenuProgress, 0);
-    EXPECT_FALSE(Form->MenuAnim->Enabled());
+        Form->ButtonBox().MenuAnimTimer();
+    EXPECT_EQ(Form->ButtonBox().MenuProgress(), 0);
+    EXPECT_FALSE(Form->ButtonBox().MenuAnim().Enabled());
     EXPECT_EQ(ButtonCentre(7), Colour("button_ai3.png"));
 }
 
 TEST_F(ButtonBarTest, WithoutAnimationsTheMenuSwapsInOneStep)
 {
-    Form->EnableAnimations = false;
+    Form->SettingsVariables().EnableAnimations = false;
     for (bool open : {true, false, true}) {
         ClickButton(0);
-        EXPECT_EQ(Form->MenuExpanded, open);
-        EXPECT_EQ(Form->MenuProgress, open ? 0 : 100);
-        EXPECT_FALSE(Form->MenuAnim->Enabled());
+        EXPECT_EQ(Form->ButtonBox().MenuExpanded(), open);
+        EXPECT_EQ(Form->ButtonBox().MenuProgress(), open ? 0 : 100);
+        EXPECT_FALSE(Form->ButtonBox().MenuAnim().Enabled());
         EXPECT_EQ(ButtonCentre(7), open ? Colour("button_ai3.png") : BackgroundColour);
     }
 }
 
 TEST_F(ButtonBarTest, EveryButtonActsOnRelease)
 {
-    Form->MenuExpanded = true;
-    Form->MenuProgress = 0;
+    MenuTo(0);
     struct Case {
         const char *name;
         int button;
@@ -286,12 +299,12 @@ TEST_F(ButtonBarTest, EveryButtonActsOnRelease)
     const Case cases[] = {
         {"new game", 1,
          [](TVelkaForm &f) {
-             f.Game->Board[4].Content = TContent::X;
-             f.Game->CurrentTurn = TContent::O;
+             f.Game().Board[4].Content = TContent::X;
+             f.Game().CurrentTurn = TContent::O;
          },
          [](TVelkaForm &f, const TModalAnswerer &) {
-             EXPECT_TRUE(f.Game->BoardEmpty());
-             EXPECT_EQ(f.Game->CurrentTurn, TContent::X);
+             EXPECT_TRUE(f.Game().BoardEmpty());
+             EXPECT_EQ(f.Game().CurrentTurn, TContent::X);
          },
          {interact}},
         {"settings", 2, [](TVelkaForm &) {},
@@ -300,46 +313,46 @@ TEST_F(ButtonBarTest, EveryButtonActsOnRelease)
         {"credits", 3, [](TVelkaForm &) {},
          [](TVelkaForm &, const TModalAnswerer &m) { EXPECT_EQ(m.Titles, QStringList{QStringLiteral("Credits")}); },
          {interact, closeMenu}},
-        {"opponent", 4, [](TVelkaForm &f) { f.Game->Options.PlayWithPC = true; },
-         [](TVelkaForm &f, const TModalAnswerer &) { EXPECT_FALSE(f.Game->Options.PlayWithPC); },
+        {"opponent", 4, [](TVelkaForm &f) { f.Game().Options.PlayWithPC = true; },
+         [](TVelkaForm &f, const TModalAnswerer &) { EXPECT_FALSE(f.Game().Options.PlayWithPC); },
          {interact}},
         {"hint", 5,
          [](TVelkaForm &f) {
-             f.Game->Board[0].Content = TContent::X;
-             f.Game->CurrentTurn = TContent::O;
+             f.Game().Board[0].Content = TContent::X;
+             f.Game().CurrentTurn = TContent::O;
          },
          [](TVelkaForm &f, const TModalAnswerer &) {
-             EXPECT_EQ(f.Game->HighlightedCell, 4);
-             EXPECT_EQ(f.Game->CellsOf(TContent::X).size() + f.Game->CellsOf(TContent::O).size(), 1u);
+             EXPECT_EQ(f.Game().HighlightedCell, 4);
+             EXPECT_EQ(f.Game().CellsOf(TContent::X).size() + f.Game().CellsOf(TContent::O).size(), 1u);
          },
          {interact}},
         {"computer move", 6, [](TVelkaForm &) {},
          [](TVelkaForm &f, const TModalAnswerer &) {
-             EXPECT_EQ(f.Game->CellsOf(TContent::X).size(), 1u);
-             EXPECT_EQ(f.Game->CurrentTurn, TContent::O);
+             EXPECT_EQ(f.Game().CellsOf(TContent::X).size(), 1u);
+             EXPECT_EQ(f.Game().CurrentTurn, TContent::O);
          },
          {interact}},
-        {"difficulty", 7, [](TVelkaForm &f) { f.Game->Options.Difficulty = 1; },
+        {"difficulty", 7, [](TVelkaForm &f) { f.Game().Options.Difficulty = 1; },
          [](TVelkaForm &f, const TModalAnswerer &) {
-             EXPECT_EQ(f.Game->Options.Difficulty, 2);
-             EXPECT_EQ(f.NotificationText, QStringLiteral("Set difficulty to Beginner"));
+             EXPECT_EQ(f.Game().Options.Difficulty, 2);
+             EXPECT_EQ(f.DrawBox().Banner().Text(), QStringLiteral("Set difficulty to Beginner"));
          },
          {interact, QStringLiteral("notif.wav")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Form->Game->NewGame();
+        Form->Game().NewGame();
         Modals->Titles.clear();
         c.setUp(*Form);
         MoveOnBar(Centre(c.button));
-        EXPECT_EQ(Form->HoveredButton, c.button);
-        EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crHandPoint);
+        EXPECT_EQ(Form->ButtonBox().HoveredButton(), c.button);
+        EXPECT_EQ(Form->ButtonBox().Cursor(), TCursor::crHandPoint);
         Sounds->Started.clear();
         PressOnBar(Centre(c.button));
         ReleaseOnBar(Centre(c.button));
         c.check(*Form, *Modals);
         EXPECT_EQ(Sounds->Started, c.sounds);
-        EXPECT_FALSE(Form->ButtonPressed);
+        EXPECT_FALSE(Form->ButtonBox().ButtonPressed());
     }
 }
 
@@ -347,38 +360,37 @@ TEST_F(ButtonBarTest, SunkButtonsNeitherTakeThePointerNorAct)
 {
     // A stray click on the empty strip beside the menu button: with the
     // menu closed nothing of buttons 1 to 7 shows, and nothing happens.
-    Form->Game->Board[4].Content = TContent::X;
-    Form->Game->CurrentTurn = TContent::O;
-    Form->Game->Options.Difficulty = 1;
-    ASSERT_EQ(Form->MenuProgress, 100);
+    Form->Game().Board[4].Content = TContent::X;
+    Form->Game().CurrentTurn = TContent::O;
+    Form->Game().Options.Difficulty = 1;
+    ASSERT_EQ(Form->ButtonBox().MenuProgress(), 100);
     for (int button = 1; button < 8; ++button) {
         SCOPED_TRACE(button);
         MoveOnBar(Centre(button));
-        EXPECT_EQ(Form->HoveredButton, -1);
-        EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crDefault);
+        EXPECT_EQ(Form->ButtonBox().HoveredButton(), -1);
+        EXPECT_EQ(Form->ButtonBox().Cursor(), TCursor::crDefault);
         Sounds->Started.clear();
         PressOnBar(Centre(button));
-        EXPECT_FALSE(Form->ButtonPressed);
+        EXPECT_FALSE(Form->ButtonBox().ButtonPressed());
         ReleaseOnBar(Centre(button));
         EXPECT_EQ(Sounds->Started, QStringList{QStringLiteral("interact.wav")});
     }
-    EXPECT_EQ(Form->Game->Board[4].Content, TContent::X) << "no new game";
-    EXPECT_FALSE(Form->Game->Options.PlayWithPC) << "opponent unchanged";
-    EXPECT_EQ(Form->Game->Options.Difficulty, 1);
-    EXPECT_EQ(Form->Game->HighlightedCell, -1);
+    EXPECT_EQ(Form->Game().Board[4].Content, TContent::X) << "no new game";
+    EXPECT_FALSE(Form->Game().Options.PlayWithPC) << "opponent unchanged";
+    EXPECT_EQ(Form->Game().Options.Difficulty, 1);
+    EXPECT_EQ(Form->Game().HighlightedCell, -1);
     EXPECT_TRUE(Modals->Titles.isEmpty());
 
     // While the menu opens, a button with a row of pixels in the bar acts.
-    Form->MenuExpanded = true;
-    Form->MenuProgress = 97; // button 1 has three rows in sight, the others none
+    MenuTo(95); // button 1 has ten rows in sight, the others none
     MoveOnBar(Centre(2));
-    EXPECT_EQ(Form->HoveredButton, -1);
+    EXPECT_EQ(Form->ButtonBox().HoveredButton(), -1);
     MoveOnBar(Centre(1));
-    EXPECT_EQ(Form->HoveredButton, 1);
-    EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crHandPoint);
+    EXPECT_EQ(Form->ButtonBox().HoveredButton(), 1);
+    EXPECT_EQ(Form->ButtonBox().Cursor(), TCursor::crHandPoint);
     PressOnBar(Centre(1));
     ReleaseOnBar(Centre(1));
-    EXPECT_TRUE(Form->Game->BoardEmpty()) << "a new game";
+    EXPECT_TRUE(Form->Game().BoardEmpty()) << "a new game";
 }
 
 TEST_F(ButtonBarTest, AButtonSinkingUnderTheRestingPointerLetsItGo)
@@ -386,47 +398,42 @@ TEST_F(ButtonBarTest, AButtonSinkingUnderTheRestingPointerLetsItGo)
     // Open, the pointer resting on the difficulty button; the menu closes
     // (another way than through the pointer, which is not on the menu
     // button): once the button is out of sight, a release does nothing.
-    Form->MenuExpanded = true;
-    Form->MenuProgress = 0;
+    MenuTo(0);
     MoveOnBar(Centre(7));
-    ASSERT_EQ(Form->HoveredButton, 7);
-    Form->MenuExpanded = false;
-    Form->MenuAnimStep = 5;
-    Form->MenuAnim->SetEnabled(true);
+    ASSERT_EQ(Form->ButtonBox().HoveredButton(), 7);
+    Form->ButtonBox().ButtonAction(0);
     Clock->Advance(2 * 16);
-    EXPECT_EQ(Form->HoveredButton, 7) << "still partly in sight at 10";
+    EXPECT_EQ(Form->ButtonBox().HoveredButton(), 7) << "still partly in sight at 10";
     Clock->Advance(16);
-    EXPECT_EQ(Form->MenuProgress, 15);
-    EXPECT_EQ(Form->HoveredButton, -1);
-    EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crDefault);
+    EXPECT_EQ(Form->ButtonBox().MenuProgress(), 15);
+    EXPECT_EQ(Form->ButtonBox().HoveredButton(), -1);
+    EXPECT_EQ(Form->ButtonBox().Cursor(), TCursor::crDefault);
     PressOnBar(Centre(7));
     ReleaseOnBar(Centre(7));
-    EXPECT_EQ(Form->Game->Options.Difficulty, 3) << "unchanged";
+    EXPECT_EQ(Form->Game().Options.Difficulty, 3) << "unchanged";
 
     // Opening again, it rises under the pointer and takes it back.
-    Form->MenuExpanded = true;
-    Form->MenuAnimStep = -5;
-    Form->MenuAnim->SetEnabled(true);
+    Form->ButtonBox().ButtonAction(0);
     Clock->Advance(20 * 16);
-    EXPECT_EQ(Form->MenuProgress, 0);
-    EXPECT_EQ(Form->HoveredButton, 7);
-    EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crHandPoint);
+    EXPECT_EQ(Form->ButtonBox().MenuProgress(), 0);
+    EXPECT_EQ(Form->ButtonBox().HoveredButton(), 7);
+    EXPECT_EQ(Form->ButtonBox().Cursor(), TCursor::crHandPoint);
 }
 
 TEST_F(ButtonBarTest, OpponentButtonShowsWhoAnswers)
 {
-    Form->MenuProgress = 0;
-    Form->Game->Options.PlayWithPC = true;
+    MenuTo(0);
+    Form->Game().Options.PlayWithPC = true;
     EXPECT_EQ(ButtonCentre(4), Colour("button_robot.png"));
     ClickButton(4);
-    EXPECT_FALSE(Form->Game->Options.PlayWithPC);
-    MoveOnBar(TPoint(Form->ButtonBox->width() - 2, 2)); // the hover tint away
+    EXPECT_FALSE(Form->Game().Options.PlayWithPC);
+    MoveOnBar(TPoint(Form->ButtonBox().width() - 2, 2)); // the hover tint away
     EXPECT_EQ(ButtonCentre(4), Colour("button_human.png"));
 }
 
 TEST_F(ButtonBarTest, DifficultyStepsRoundWithItsNotificationAndPicture)
 {
-    Form->MenuProgress = 0;
+    MenuTo(0);
     struct Case {
         int from, to;
         const char *text;
@@ -445,28 +452,27 @@ TEST_F(ButtonBarTest, DifficultyStepsRoundWithItsNotificationAndPicture)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.from);
-        Form->Game->Options.Difficulty = static_cast<uint8_t>(c.from);
+        Form->Game().Options.Difficulty = static_cast<uint8_t>(c.from);
         if (c.from > 3) {
             EXPECT_EQ(ButtonCentre(7), BackgroundColour);
         }
         Sounds->Started.clear();
         ClickButton(7);
-        EXPECT_EQ(Form->Game->Options.Difficulty, c.to);
-        EXPECT_EQ(Form->NotificationText, QString::fromLatin1(c.text));
+        EXPECT_EQ(Form->Game().Options.Difficulty, c.to);
+        EXPECT_EQ(Form->DrawBox().Banner().Text(), QString::fromLatin1(c.text));
         EXPECT_EQ(Sounds->Started, (QStringList{QStringLiteral("interact.wav"), QStringLiteral("notif.wav")}));
         // The hover tint lies over it: compare with the pointer away.
-        MoveOnBar(TPoint(Form->ButtonBox->width() - 2, 2));
+        MoveOnBar(TPoint(Form->ButtonBox().width() - 2, 2));
         EXPECT_EQ(ButtonCentre(7), c.picture ? Colour(c.picture) : BackgroundColour);
     }
 }
 
 TEST_F(ButtonBarTest, TheBarKeepsThePointerWhileAButtonIsHeld)
 {
-    Form->MenuExpanded = true;
-    Form->MenuProgress = 0;
-    Form->Game->Board[8].Content = TContent::O;
-    const TRect r0 = Form->ButtonRects[0];
-    const TRect r1 = Form->ButtonRects[1];
+    MenuTo(0);
+    Form->Game().Board[8].Content = TContent::O;
+    const TRect r0 = Form->ButtonBox().ButtonRects()[0];
+    const TRect r1 = Form->ButtonBox().ButtonRects()[1];
     struct Case {
         const char *name;
         TPoint releaseAt; // bar coordinates; the press is on button 1
@@ -475,32 +481,32 @@ TEST_F(ButtonBarTest, TheBarKeepsThePointerWhileAButtonIsHeld)
     };
     const Case cases[] = {
         // Off the button and out of the window: the action is dropped.
-        {"outside the window", TPoint(r1.Left, -Form->ButtonBox->y() - 200), -1, false},
+        {"outside the window", TPoint(r1.Left, -Form->ButtonBox().y() - 200), -1, false},
         {"on the board view", TPoint(r1.Left, -40), -1, false},
         // Onto another button: that one acts.
         {"onto the hint button", Centre(5), 5, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Form->Game->HighlightedCell = -1;
+        Form->Game().HighlightedCell = -1;
         MoveOnBar(Centre(1));
         PressOnBar(Centre(1));
-        ASSERT_TRUE(Form->ButtonPressed);
+        ASSERT_TRUE(Form->ButtonBox().ButtonPressed());
         Sounds->Started.clear();
         MoveOnBar(c.releaseAt, Qt::LeftButton);
-        EXPECT_EQ(Form->HoveredButton, c.hoveredAfter);
+        EXPECT_EQ(Form->ButtonBox().HoveredButton(), c.hoveredAfter);
         ReleaseOnBar(c.releaseAt);
-        EXPECT_FALSE(Form->ButtonPressed);
+        EXPECT_FALSE(Form->ButtonBox().ButtonPressed());
         EXPECT_EQ(Sounds->Started, QStringList{QStringLiteral("interact.wav")});
-        EXPECT_EQ(Form->Game->Board[8].Content, TContent::O) << "no new game";
-        EXPECT_EQ(Form->Game->HighlightedCell != -1, c.hinted);
+        EXPECT_EQ(Form->Game().Board[8].Content, TContent::O) << "no new game";
+        EXPECT_EQ(Form->Game().HighlightedCell != -1, c.hinted);
     }
 
     // A release between the buttons only sounds.
     const TPoint gap((r0.Right + r1.Left) / 2, (r0.Top + r0.Bottom) / 2);
     MoveOnBar(gap);
     PressOnBar(gap);
-    EXPECT_FALSE(Form->ButtonPressed);
+    EXPECT_FALSE(Form->ButtonBox().ButtonPressed());
     Sounds->Started.clear();
     ReleaseOnBar(gap);
     EXPECT_EQ(Sounds->Started, QStringList{QStringLiteral("interact.wav")});
@@ -512,8 +518,7 @@ TEST_F(ButtonBarTest, LeavingTheBarClearsTheHover)
     // A click on a button, then up onto the board: the button's hover look
     // goes with the pointer, as it does for the menu button and after a
     // release held outside.
-    Form->MenuExpanded = true;
-    Form->MenuProgress = 0;
+    MenuTo(0);
     const TPoint board(Centre(4).X, -40);
     struct Case {
         int button;
@@ -522,12 +527,11 @@ TEST_F(ButtonBarTest, LeavingTheBarClearsTheHover)
     for (Case c : {Case{4, "button_robot.png"}, Case{0, "button_less.png"}}) {
         SCOPED_TRACE(c.button);
         ClickButton(c.button);
-        Form->MenuAnim->SetEnabled(false); // the menu button's click: kept open
-        Form->MenuProgress = 0;
-        ASSERT_EQ(Form->HoveredButton, c.button);
+        MenuTo(0); // the menu button's click: kept open
+        ASSERT_EQ(Form->ButtonBox().HoveredButton(), c.button);
         MoveOnBar(board);
-        EXPECT_EQ(Form->HoveredButton, -1);
-        EXPECT_EQ(Form->ButtonBox->Cursor(), TCursor::crDefault);
+        EXPECT_EQ(Form->ButtonBox().HoveredButton(), -1);
+        EXPECT_EQ(Form->ButtonBox().Cursor(), TCursor::crDefault);
         EXPECT_EQ(ButtonCentre(c.button), Colour(c.picture)) << "no tint left";
     }
 
@@ -536,6 +540,6 @@ TEST_F(ButtonBarTest, LeavingTheBarClearsTheHover)
     PressOnBar(Centre(5));
     MoveOnBar(board, Qt::LeftButton);
     ReleaseOnBar(board);
-    EXPECT_EQ(Form->HoveredButton, -1);
-    EXPECT_FALSE(Form->ButtonPressed);
+    EXPECT_EQ(Form->ButtonBox().HoveredButton(), -1);
+    EXPECT_FALSE(Form->ButtonBox().ButtonPressed());
 }

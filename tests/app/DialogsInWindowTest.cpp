@@ -41,7 +41,7 @@ public:
     void RestPointerOver(int cell)
     {
         const TPoint p = CellCentre(cell);
-        QCursor::setPos(Form->DrawBox->mapToGlobal(QPoint(p.X, p.Y)));
+        QCursor::setPos(Form->DrawBox().mapToGlobal(QPoint(p.X, p.Y)));
         QCoreApplication::processEvents();
     }
 
@@ -65,7 +65,6 @@ TEST_F(DialogsInWindowTest, TwoErrorsInSequenceEachCloseWithTheSound)
 
     Form->MakeError(QStringLiteral("First"), QStringLiteral("One thing went wrong."));
     EXPECT_EQ(DialogsAlive(), 0);
-    EXPECT_EQ(ErrorForm, nullptr);
     Form->MakeError(QStringLiteral("Second"), QStringLiteral("Another thing went wrong."));
 
     EXPECT_EQ(Modals->Titles, (QStringList{QStringLiteral("First"), QStringLiteral("Second")}));
@@ -86,8 +85,8 @@ TEST_F(DialogsInWindowTest, AnErrorOpensOverAnotherDialog)
         if (qobject_cast<TAboutForm *>(&dialog))
             Form->MakeError(QStringLiteral("Eroare texturi"), QStringLiteral("Texturile nu au putut fi încărcate"));
         else if (qobject_cast<TErrorForm *>(&dialog))
-            creditsShownBelow = AboutForm != nullptr && AboutForm->isVisible() &&
-                                QApplication::activeModalWidget() == &dialog;
+            if (const auto *credits = Form->findChild<TAboutForm *>())
+                creditsShownBelow = credits->isVisible() && QApplication::activeModalWidget() == &dialog;
     };
     Form->OpenCredits();
     EXPECT_TRUE(creditsShownBelow);
@@ -100,7 +99,7 @@ TEST_F(DialogsInWindowTest, CreditsAreBuiltAfreshForEachOpening)
 {
     StartWindow();
     Form->OpenCredits();
-    EXPECT_EQ(AboutForm, nullptr);
+    EXPECT_EQ(DialogsAlive(), 0);
     Form->OpenCredits();
     EXPECT_EQ(Modals->Titles, (QStringList{QStringLiteral("Credits"), QStringLiteral("Credits")}));
     EXPECT_EQ(Sounds->Started, (QStringList{QStringLiteral("close_menu.wav"), QStringLiteral("close_menu.wav")}));
@@ -129,13 +128,13 @@ TEST_F(DialogsInWindowTest, EndOfGameHeadingPerWinner)
                 crown = win->CImage1->Picture().Width() == 512;
         };
         StartWindow();
-        Form->Game->Options.PlayWithPC = false;
+        Form->Game().Options.PlayWithPC = false;
         for (int cell : c.Moves)
             ClickCell(cell);
         EXPECT_EQ(Modals->Titles, QStringList{c.Title});
         EXPECT_TRUE(crown);
-        EXPECT_TRUE(Form->Game->BoardEmpty());
-        EXPECT_EQ(Form->Game->CurrentTurn, TContent::X);
+        EXPECT_TRUE(Form->Game().BoardEmpty());
+        EXPECT_EQ(Form->Game().CurrentTurn, TContent::X);
         EXPECT_EQ(DialogsAlive(), 0);
         Form.reset();
     }
@@ -161,16 +160,16 @@ TEST_F(DialogsInWindowTest, TheFirstClickAfterADialogActsOnTheCellUnderThePointe
         Modals = std::make_unique<TModalAnswerer>([](const QString &) { return 1; });
         Modals->BeforeAnswer = [this](QWidget &) { RestPointerOver(4); };
         StartWindow();
-        Form->Game->Options.PlayWithPC = false;
+        Form->Game().Options.PlayWithPC = false;
         c.OpenDialog(*this);
         ASSERT_EQ(Modals->Titles.size(), 1);
-        ASSERT_TRUE(Form->Game->BoardEmpty());
+        ASSERT_TRUE(Form->Game().BoardEmpty());
 
         QCoreApplication::processEvents();
-        EXPECT_EQ(Form->Game->HoveredCell, 4);
+        EXPECT_EQ(Form->Game().HoveredCell, 4);
         const TPoint p = CellCentre(4);
         Release(Qt::LeftButton, p.X, p.Y);
-        EXPECT_EQ(Form->Game->Board[4].Content, TContent::X);
+        EXPECT_EQ(Form->Game().Board[4].Content, TContent::X);
         Form.reset();
     }
 }
@@ -179,8 +178,8 @@ TEST_F(DialogsInWindowTest, TheFirstClickAfterADialogActsOnTheCellUnderThePointe
 TEST_F(DialogsInWindowTest, AnErrorNoHandlerCatchesIsReportedAndTheGameGoesOn)
 {
     StartWindow();
-    Form->Game->Options.PlayWithPC = false;
-    Form->DrawBox->OnMouseDown = [](TMouseButton, Qt::KeyboardModifiers, int, int) {
+    Form->Game().Options.PlayWithPC = false;
+    Form->DrawBox().OnMouseDown = [](TMouseButton, Qt::KeyboardModifiers, int, int) {
         throw std::runtime_error("The board could not take the press.");
     };
     ClickCell(4);
@@ -188,14 +187,14 @@ TEST_F(DialogsInWindowTest, AnErrorNoHandlerCatchesIsReportedAndTheGameGoesOn)
     EXPECT_EQ(Modals->Reports, QStringList{QStringLiteral("The board could not take the press.")});
     EXPECT_EQ(Modals->Titles, QStringList{QStringLiteral("Trisk")});
 
-    Form->DrawBox->OnMouseDown = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-        Form->DrawBoxMouseDown(b, s, x, y);
+    Form->DrawBox().OnMouseDown = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        Form->DrawBox().DrawBoxMouseDown(b, s, x, y);
     };
     // The mark goes in on the release, which the failed press did not stop:
     // X took the centre, so the next click places O.
-    EXPECT_EQ(Form->Game->Board[4].Content, TContent::X);
+    EXPECT_EQ(Form->Game().Board[4].Content, TContent::X);
     ClickCell(0);
-    EXPECT_EQ(Form->Game->Board[0].Content, TContent::O);
+    EXPECT_EQ(Form->Game().Board[0].Content, TContent::O);
     EXPECT_TRUE(Form->isVisible());
 }
 

@@ -88,9 +88,9 @@ protected:
     std::string BoardText() const
     {
         std::string text;
-        for (const TCell &cell : Form->Game->Board)
+        for (const TCell &cell : Form->Game().Board)
             text += std::to_string(static_cast<int>(cell.Content));
-        return text + "/" + std::to_string(static_cast<int>(Form->Game->CurrentTurn));
+        return text + "/" + std::to_string(static_cast<int>(Form->Game().CurrentTurn));
     }
 };
 
@@ -98,11 +98,11 @@ TEST_F(FilesInWindowTest, FullscreenInTheSettingsIsEnteredAtStartAndWrittenAgain
 {
     WriteBytes(SettingsFile(), "[Application]\r\nFullscreen=1\r\n");
     StartWindow();
-    EXPECT_TRUE(Form->Fullscreen);
+    EXPECT_TRUE(Form->Fullscreen());
     EXPECT_EQ(Form->geometry(), QGuiApplication::primaryScreen()->geometry());
     // Entered before the window was first shown: the designed size comes back.
-    EXPECT_EQ(Form->WindowedBounds.Width(), 1019);
-    EXPECT_EQ(Form->WindowedBounds.Height(), 738);
+    EXPECT_EQ(Form->WindowedBounds().Width(), 1019);
+    EXPECT_EQ(Form->WindowedBounds().Height(), 738);
     EXPECT_TRUE(Modals->Titles.isEmpty());
 
     EXPECT_TRUE(Form->close());
@@ -138,7 +138,7 @@ TEST_F(FilesInWindowTest, EveryCloseRequestWritesTheSettingsOrSaysSoAndClosesAny
         ASSERT_FALSE(Form->Terminated());
         EXPECT_TRUE(Form->isVisible()) << "a settings file that cannot be read does not stop the start";
         EXPECT_EQ(Modals->Texts, c.AtStart);
-        Form->Game->Options.Difficulty = 1; // something to write
+        Form->Game().Options.Difficulty = 1; // something to write
 
         std::unique_ptr<TReadOnlyFolder> readOnly;
         if (c.ReadOnlyAtClose) {
@@ -180,7 +180,7 @@ TEST_F(FilesInWindowTest, SaveKeyOnAFailingDataFolderReportsAndTheGameGoesOn)
         fs::remove_all(ScratchPath() / "data");
         Modals = std::make_unique<TModalAnswerer>([](const QString &) { return 1; });
         StartWindow();
-        Form->Game->Options.PlayWithPC = false;
+        Form->Game().Options.PlayWithPC = false;
         ClickCell(0);
         const std::string before = BoardText();
 
@@ -197,13 +197,13 @@ TEST_F(FilesInWindowTest, SaveKeyOnAFailingDataFolderReportsAndTheGameGoesOn)
 
         EXPECT_EQ(Modals->Titles, QStringList{c.Title});
         EXPECT_EQ(Modals->Texts, c.Texts);
-        EXPECT_NE(Form->NotificationText, QStringLiteral("Game saved!"));
+        EXPECT_NE(Form->DrawBox().Banner().Text(), QStringLiteral("Game saved!"));
         EXPECT_FALSE(fs::exists(GameFile()));
         EXPECT_EQ(BoardText(), before);
 
         ClickCell(1);
         Press("s");
-        EXPECT_EQ(Form->NotificationText, QStringLiteral("Game saved!"));
+        EXPECT_EQ(Form->DrawBox().Banner().Text(), QStringLiteral("Game saved!"));
         EXPECT_EQ(ReadBytes(GameFile()), Lines({"1", "2", "0", "0", "0", "0", "0", "0", "0", "1"}));
         Form.reset();
     }
@@ -234,19 +234,19 @@ TEST_F(FilesInWindowTest, LoadKeyWithABadFileChangesNothingAndSaysWhy)
         fs::remove_all(ScratchPath() / "data");
         Modals = std::make_unique<TModalAnswerer>([](const QString &) { return 1; });
         StartWindow();
-        Form->Game->Options.PlayWithPC = false;
+        Form->Game().Options.PlayWithPC = false;
         ClickCell(4);
         const std::string before = BoardText();
         ASSERT_EQ(before, "000010000/2");
         c.Arrange(GameFile());
 
-        const int renders = Form->BoardRenders;
+        const int renders = Form->DrawBox().BoardRenders();
         Press("l");
         EXPECT_EQ(BoardText(), before);
         EXPECT_EQ(Modals->Titles, QStringList{c.Title});
         EXPECT_EQ(Modals->Texts, c.Texts);
-        EXPECT_NE(Form->NotificationText, QStringLiteral("Game loaded!"));
-        EXPECT_GT(Form->BoardRenders, renders) << "the load key redraws whatever the outcome";
+        EXPECT_NE(Form->DrawBox().Banner().Text(), QStringLiteral("Game loaded!"));
+        EXPECT_GT(Form->DrawBox().BoardRenders(), renders) << "the load key redraws whatever the outcome";
         Form.reset();
     }
 }

@@ -31,7 +31,7 @@ protected:
     QRgb ShownAtCell(int cell)
     {
         const TPoint c = CellCentre(cell);
-        return QColor(Form->DrawBox->grab().toImage().pixel(c.X, c.Y)).rgb();
+        return QColor(Form->DrawBox().grab().toImage().pixel(c.X, c.Y)).rgb();
     }
 };
 
@@ -73,25 +73,25 @@ TEST_F(HintTest, HintAlwaysAsksTheStrongestLevel)
             SCOPED_TRACE(c.name);
             SCOPED_TRACE(calculations);
             StartWindow();
-            Form->Game->Options.PlayWithPC = false;
-            Form->Game->Options.ShowCalculations = calculations;
-            c.setUp(*Form->Game);
-            const TBoard before = Form->Game->Board;
-            const TContent turn = Form->Game->CurrentTurn;
+            Form->Game().Options.PlayWithPC = false;
+            Form->Game().Options.ShowCalculations = calculations;
+            c.setUp(Form->Game());
+            const TBoard before = Form->Game().Board;
+            const TContent turn = Form->Game().CurrentTurn;
 
             Form->GiveHint();
-            EXPECT_TRUE(c.cells.count(Form->Game->HighlightedCell)) << Form->Game->HighlightedCell;
-            EXPECT_TRUE(Form->ClearHighlight->Enabled());
+            EXPECT_TRUE(c.cells.count(Form->Game().HighlightedCell)) << Form->Game().HighlightedCell;
+            EXPECT_TRUE(Form->DrawBox().ClearHighlight().Enabled());
             if (calculations && !c.reason.isEmpty()) {
-                EXPECT_TRUE(Form->NotificationText.contains(c.reason)) << Form->NotificationText.toStdString();
+                EXPECT_TRUE(Form->DrawBox().Banner().Text().contains(c.reason)) << Form->DrawBox().Banner().Text().toStdString();
             }
             if (!calculations) {
-                EXPECT_EQ(Form->NotificationLife, 0);
+                EXPECT_EQ(Form->DrawBox().Banner().Life(), 0);
             }
             // Advice only: nothing placed, the turn unchanged.
             for (std::size_t i = 0; i < before.size(); ++i)
-                EXPECT_EQ(Form->Game->Board[i].Content, before[i].Content) << "cell " << i;
-            EXPECT_EQ(Form->Game->CurrentTurn, turn);
+                EXPECT_EQ(Form->Game().Board[i].Content, before[i].Content) << "cell " << i;
+            EXPECT_EQ(Form->Game().CurrentTurn, turn);
         }
     }
 }
@@ -100,51 +100,51 @@ TEST_F(HintTest, MarkIsBlendedOverTheCellUntilTheTimerEnds)
 {
     StartWindow();
     EXPECT_EQ(ShownAtCell(4), CellColour);
-    Form->ShowHighlight(4);
+    Form->DrawBox().ShowHighlight(4);
     ProcessPaints();
     EXPECT_TRUE(Near(ShownAtCell(4), Marked(CellColour))) << std::hex << ShownAtCell(4);
     // The whole square of the cell, and nothing beyond it.
-    const TRect r = CellRect(Form->Game->Board[4], Form->CellWidth, Form->CellHeight);
-    const QImage view = Form->DrawBox->grab().toImage();
+    const TRect r = CellRect(Form->Game().Board[4], Form->DrawBox().CellWidth(), Form->DrawBox().CellHeight());
+    const QImage view = Form->DrawBox().grab().toImage();
     EXPECT_TRUE(Near(QColor(view.pixel(r.Left, r.Top)).rgb(), Marked(CellColour)));
     EXPECT_TRUE(Near(QColor(view.pixel(r.Right - 1, r.Bottom - 1)).rgb(), Marked(CellColour)));
     EXPECT_EQ(QColor(view.pixel(r.Right + 1, r.Bottom + 1)).rgb(), CellColour);
     EXPECT_EQ(ShownAtCell(0), CellColour);
 
     // The mark lies over a placed mark too.
-    Form->Game->Board[4].Content = TContent::X;
+    Form->Game().Board[4].Content = TContent::X;
     Form->RedrawAll();
     EXPECT_TRUE(Near(ShownAtCell(4), Marked(CellColour)));
 
-    Form->ClearHighlightTimer();
-    EXPECT_EQ(Form->Game->HighlightedCell, -1);
-    EXPECT_FALSE(Form->ClearHighlight->Enabled());
+    Form->DrawBox().ClearHighlightTimer();
+    EXPECT_EQ(Form->Game().HighlightedCell, -1);
+    EXPECT_FALSE(Form->DrawBox().ClearHighlight().Enabled());
     EXPECT_EQ(ShownAtCell(4), CellColour);
 }
 
 TEST_F(HintTest, SecondHintMovesTheMarkButKeepsThePeriod)
 {
     StartWindow();
-    Form->Game->Options.PlayWithPC = false;
+    Form->Game().Options.PlayWithPC = false;
     Form->GiveHint(); // a corner on the empty board
-    ASSERT_NE(Form->Game->HighlightedCell, -1);
-    EXPECT_EQ(Form->ClearHighlight->Interval(), 1500);
+    ASSERT_NE(Form->Game().HighlightedCell, -1);
+    EXPECT_EQ(Form->DrawBox().ClearHighlight().Interval(), 1500);
 
     // A little later, after a move, the hint for O: the centre.
     Clock->Advance(300);
-    Form->Game->Board[0].Content = TContent::X;
-    Form->Game->CurrentTurn = TContent::O;
+    Form->Game().Board[0].Content = TContent::X;
+    Form->Game().CurrentTurn = TContent::O;
     Form->GiveHint();
-    EXPECT_EQ(Form->Game->HighlightedCell, 4);
+    EXPECT_EQ(Form->Game().HighlightedCell, 4);
     EXPECT_TRUE(Near(ShownAtCell(4), Marked(CellColour)));
 
     // A new game does not take the mark away; the timer does, once, at the
     // end of the first hint's period: a restarted one would run 300 ms longer.
-    Form->Game->NewGame();
+    Form->Game().NewGame();
     Clock->Advance(1199);
-    EXPECT_EQ(Form->Game->HighlightedCell, 4);
+    EXPECT_EQ(Form->Game().HighlightedCell, 4);
     Clock->Advance(1);
-    EXPECT_EQ(Form->Game->HighlightedCell, -1);
-    EXPECT_FALSE(Form->ClearHighlight->Enabled());
+    EXPECT_EQ(Form->Game().HighlightedCell, -1);
+    EXPECT_FALSE(Form->DrawBox().ClearHighlight().Enabled());
     EXPECT_EQ(ShownAtCell(4), CellColour);
 }

@@ -175,9 +175,9 @@ protected:
     std::string BoardText() const
     {
         std::string text;
-        for (const TCell &cell : Form->Game->Board)
+        for (const TCell &cell : Form->Game().Board)
             text += std::to_string(static_cast<int>(cell.Content));
-        return text + "/" + std::to_string(static_cast<int>(Form->Game->CurrentTurn));
+        return text + "/" + std::to_string(static_cast<int>(Form->Game().CurrentTurn));
     }
 
     void Press(const char *key)
@@ -251,7 +251,7 @@ TEST_F(HostileFilesTest, EachEndsInItsMessageAndChangesNothing)
         ASSERT_FALSE(Form->Terminated());
         std::string board;
         if (c.Where == TWhere::wGame) {
-            Form->Game->Options.PlayWithPC = false;
+            Form->Game().Options.PlayWithPC = false;
             Click(CellCentre(4).X, CellCentre(4).Y);
             board = BoardText();
             Press("l");
@@ -266,12 +266,12 @@ TEST_F(HostileFilesTest, EachEndsInItsMessageAndChangesNothing)
         EXPECT_EQ(Modals->Titles, c.Titles);
         EXPECT_EQ(Modals->Texts, c.Texts);
         if (c.Where == TWhere::wTexture) {
-            EXPECT_EQ(Form->TexturesFolder, QStringLiteral(".\\Assets")) << "the defaults were loaded instead";
+            EXPECT_EQ(Form->TexturesFolder(), QStringLiteral(".\\Assets")) << "the defaults were loaded instead";
         }
         if (c.Where == TWhere::wSettings && c.Titles.isEmpty()) {
-            EXPECT_EQ(Form->Game->Options.Difficulty, 1);
-            EXPECT_TRUE(Form->Game->Options.EnableHints) << "a value with a NUL byte is no number";
-            EXPECT_TRUE(Form->Game->Options.ShowCalculations);
+            EXPECT_EQ(Form->Game().Options.Difficulty, 1);
+            EXPECT_TRUE(Form->Game().Options.EnableHints) << "a value with a NUL byte is no number";
+            EXPECT_TRUE(Form->Game().Options.ShowCalculations);
         }
         EXPECT_EQ(Snapshot(ScratchPath()), before) << "nothing on disk changed";
         EXPECT_LT(PeakMemoryKb() - memoryBefore, MaxGrowthKb);

@@ -34,31 +34,31 @@ TEST_F(WindowTest, LayoutFollowsTheClientSize)
     for (const LayoutCase &c : LayoutCases) {
         SCOPED_TRACE(c.name);
         Form->resize(c.clientWidth, c.clientHeight);
-        EXPECT_EQ(Form->BoardRect, c.board);
-        EXPECT_EQ(Form->CellWidth, c.cell);
-        EXPECT_EQ(Form->CellHeight, c.cell);
+        EXPECT_EQ(Form->DrawBox().BoardRect(), c.board);
+        EXPECT_EQ(Form->DrawBox().CellWidth(), c.cell);
+        EXPECT_EQ(Form->DrawBox().CellHeight(), c.cell);
         EXPECT_EQ(CellCentre(0), c.cell0);
         EXPECT_EQ(CellCentre(4), c.cell4);
         EXPECT_EQ(CellCentre(8), c.cell8);
-        EXPECT_EQ(Form->FontSize, c.fontSize);
-        EXPECT_EQ(Form->ButtonBox->height(), c.barHeight);
-        EXPECT_EQ(Form->ButtonBox->width(), c.clientWidth - 40);
-        EXPECT_EQ(Form->DrawBox->geometry(), QRect(0, 80, c.clientWidth, c.clientHeight - 80 - c.barHeight));
-        EXPECT_EQ(Form->NotificationHeight, c.bannerHeight);
-        EXPECT_EQ(Form->NotificationWidth, c.bannerWidth);
+        EXPECT_EQ(Form->FontSize(), c.fontSize);
+        EXPECT_EQ(Form->ButtonBox().height(), c.barHeight);
+        EXPECT_EQ(Form->ButtonBox().width(), c.clientWidth - 40);
+        EXPECT_EQ(Form->DrawBox().geometry(), QRect(0, 80, c.clientWidth, c.clientHeight - 80 - c.barHeight));
+        EXPECT_EQ(Form->DrawBox().Banner().Height(), c.bannerHeight);
+        EXPECT_EQ(Form->DrawBox().Banner().Width(), c.bannerWidth);
         // The board picture is rebuilt at the new size.
-        EXPECT_EQ(Form->BoardBitmap->Width(), c.board.Width());
-        EXPECT_EQ(Form->BoardBitmap->Height(), c.board.Height());
+        EXPECT_EQ(Form->DrawBox().BoardBitmap().Width(), c.board.Width());
+        EXPECT_EQ(Form->DrawBox().BoardBitmap().Height(), c.board.Height());
     }
 }
 
 TEST_F(WindowTest, ButtonSquaresStandApartAfterTheMenuButton)
 {
     StartWindow();
-    ASSERT_EQ(Form->ButtonRects.size(), 8u);
+    ASSERT_EQ(Form->ButtonBox().ButtonRects().size(), 8u);
     const int lefts[] = {25, 97, 149, 201, 253, 305, 357, 409};
     for (int j = 0; j < 8; ++j)
-        EXPECT_EQ(Form->ButtonRects[j], Bounds(lefts[j], 5, 42, 42)) << "button " << j;
+        EXPECT_EQ(Form->ButtonBox().ButtonRects()[j], Bounds(lefts[j], 5, 42, 42)) << "button " << j;
 }
 
 TEST_F(WindowTest, ClientAreaSmallerThanTheMarginsDrawsNothingAndRecovers)
@@ -69,17 +69,17 @@ TEST_F(WindowTest, ClientAreaSmallerThanTheMarginsDrawsNothingAndRecovers)
         SCOPED_TRACE(tiny.width());
         Form->resize(tiny);
         ProcessPaints();
-        EXPECT_TRUE(Form->BoardBitmap->Empty());
+        EXPECT_TRUE(Form->DrawBox().BoardBitmap().Empty());
         // No cell can be hit anywhere, and painting the whole window copes.
         for (int y = -50; y < 200; y += 7)
             for (int x = -50; x < 200; x += 7) {
                 MoveTo(x, y);
-                ASSERT_EQ(Form->Game->HoveredCell, -1) << x << "," << y;
+                ASSERT_EQ(Form->Game().HoveredCell, -1) << x << "," << y;
             }
         Form->grab();
     }
     Form->resize(1019, 738);
-    EXPECT_EQ(Form->BoardRect, TRect(266, 0, 772, 506));
-    EXPECT_EQ(Form->BoardBitmap->Width(), 506);
-    EXPECT_EQ(Form->BoardBitmap->Height(), 506);
+    EXPECT_EQ(Form->DrawBox().BoardRect(), TRect(266, 0, 772, 506));
+    EXPECT_EQ(Form->DrawBox().BoardBitmap().Width(), 506);
+    EXPECT_EQ(Form->DrawBox().BoardBitmap().Height(), 506);
 }

@@ -88,23 +88,23 @@ protected:
             auto *settings = qobject_cast<TSettingsForm *>(&dialog);
             if (settings == nullptr)
                 return;
-            ASSERT_EQ(SettingsForm, settings);
+            ASSERT_EQ(Form->findChild<TSettingsForm *>(), settings);
             ++opened;
             Act(*settings);
         };
         Form->OpenSettings();
         Modals->BeforeAnswer = nullptr;
         EXPECT_EQ(opened, 1);
-        EXPECT_EQ(SettingsForm, nullptr) << "the dialog is gone once it has closed";
+        EXPECT_EQ(Form->findChild<TSettingsForm *>(), nullptr) << "the dialog is gone once it has closed";
     }
 
     // The colour the board picture and the board view show now.
-    QRgb BoardTextureColour() const { return TextureColour(*Form->Textures.GameBoard); }
+    QRgb BoardTextureColour() const { return TextureColour(Form->Textures()[TTextureName::GameBoard]); }
     QRgb ShownAtCentreCell()
     {
         ProcessPaints();
         const TPoint c = CellCentre(4);
-        return QColor(Form->DrawBox->grab().toImage().pixel(c.X, c.Y)).rgb();
+        return QColor(Form->DrawBox().grab().toImage().pixel(c.X, c.Y)).rgb();
     }
 };
 
@@ -127,10 +127,10 @@ TEST_F(SettingsDialogTest, LoadSettingsShowsTheFlagsWithoutChangeEvents)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Form->EnableSoundEffects = c.sound;
-        Form->EnableAnimations = c.anim;
-        Form->Game->Options.EnableHints = c.hints;
-        Form->Game->Options.ShowCalculations = c.calc;
+        Form->SettingsVariables().EnableSoundEffects = c.sound;
+        Form->SettingsVariables().EnableAnimations = c.anim;
+        Form->Game().Options.EnableHints = c.hints;
+        Form->Game().Options.ShowCalculations = c.calc;
 
         TSettingsForm form(Form.get(), *Form);
         int changes = 0;
@@ -227,33 +227,33 @@ TEST_F(SettingsDialogTest, EachOptionTakesEffectAtOnce)
         {"sound off silences the closing of this very dialog", &TSettingsForm::Option_Sound,
          [](TVelkaForm &) {},
          [](TVelkaForm &f, TSoundLog &s) {
-             EXPECT_FALSE(f.EnableSoundEffects);
+             EXPECT_FALSE(f.EnableSoundEffects());
              EXPECT_FALSE(s.Started.contains(QStringLiteral("close_menu.wav"))) << s.Started.join(',').toStdString();
          }},
         {"animations off folds the menu in one step", &TSettingsForm::Option_Anim,
          [](TVelkaForm &) {},
          [](TVelkaForm &f, TSoundLog &) {
-             EXPECT_FALSE(f.EnableAnimations);
-             const int before = f.MenuProgress;
-             f.ButtonAction(0);
-             EXPECT_EQ(f.MenuProgress, before == 0 ? 100 : 0);
-             EXPECT_FALSE(f.MenuAnim->Enabled());
+             EXPECT_FALSE(f.EnableAnimations());
+             const int before = f.ButtonBox().MenuProgress();
+             f.ButtonBox().ButtonAction(0);
+             EXPECT_EQ(f.ButtonBox().MenuProgress(), before == 0 ? 100 : 0);
+             EXPECT_FALSE(f.ButtonBox().MenuAnim().Enabled());
          }},
         {"hints off answers a hint with a refusal", &TSettingsForm::Option_hint,
          [](TVelkaForm &) {},
          [](TVelkaForm &f, TSoundLog &) {
-             EXPECT_FALSE(f.Game->Options.EnableHints);
+             EXPECT_FALSE(f.Game().Options.EnableHints);
              f.GiveHint();
-             EXPECT_EQ(f.NotificationText, QStringLiteral("Hints are disabled."));
-             EXPECT_EQ(f.Game->HighlightedCell, -1);
+             EXPECT_EQ(f.DrawBox().Banner().Text(), QStringLiteral("Hints are disabled."));
+             EXPECT_EQ(f.Game().HighlightedCell, -1);
          }},
         {"calculations on makes the computer explain its next move", &TSettingsForm::Option_Calc,
-         [](TVelkaForm &f) { f.Game->Options.PlayWithPC = true; },
+         [](TVelkaForm &f) { f.Game().Options.PlayWithPC = true; },
          [](TVelkaForm &f, TSoundLog &) {
-             EXPECT_TRUE(f.Game->Options.ShowCalculations);
-             f.PressCell(0);
-             EXPECT_TRUE(f.NotificationText.startsWith(QStringLiteral("Calculated best move at ")))
-                 << f.NotificationText.toStdString();
+             EXPECT_TRUE(f.Game().Options.ShowCalculations);
+             f.DrawBox().PressCell(0);
+             EXPECT_TRUE(f.DrawBox().Banner().Text().startsWith(QStringLiteral("Calculated best move at ")))
+                 << f.DrawBox().Banner().Text().toStdString();
          }},
     };
     for (const Case &c : cases) {
@@ -282,15 +282,15 @@ TEST_F(SettingsDialogTest, ClosingPlaysTheCloseSoundWhenSoundStaysOn)
 
 TEST_F(SettingsDialogTest, CancelledPickerChangesNothing)
 {
-    const int renders = Form->BoardRenders;
+    const int renders = Form->DrawBox().BoardRenders();
     auto dialog = MakeDialog();
     TPickerAnswer cancel(std::nullopt);
     dialog->CButton2Click();
 
     EXPECT_EQ(cancel.Asked, 1);
-    EXPECT_EQ(Form->TexturesFolder, QStringLiteral(".\\Assets"));
+    EXPECT_EQ(Form->TexturesFolder(), QStringLiteral(".\\Assets"));
     EXPECT_EQ(BoardTextureColour(), FixtureColour);
-    EXPECT_EQ(Form->BoardRenders, renders);
+    EXPECT_EQ(Form->DrawBox().BoardRenders(), renders);
     EXPECT_TRUE(Modals->Titles.isEmpty());
 }
 
@@ -302,17 +302,17 @@ TEST_F(SettingsDialogTest, PickedFolderIsLoadedAndDrawn)
     const QString second = MakeFolder(QStringLiteral("Second"), SecondColour);
     for (const QString &answer : {second, QStringLiteral("Second")}) {
         SCOPED_TRACE(answer.toStdString());
-        Form->TexturesFolder = QStringLiteral(".\\Assets");
-        Form->LoadAssets(Form->TexturesFolder);
-        const int renders = Form->BoardRenders;
+        Form->SettingsVariables().TexturesFolder = QStringLiteral(".\\Assets");
+        Form->LoadAssets(Form->TexturesFolder());
+        const int renders = Form->DrawBox().BoardRenders();
         auto dialog = MakeDialog();
         TPickerAnswer pick(answer);
         dialog->CButton2Click();
 
-        EXPECT_EQ(Form->TexturesFolder, QDir::toNativeSeparators(second));
+        EXPECT_EQ(Form->TexturesFolder(), QDir::toNativeSeparators(second));
         EXPECT_EQ(BoardTextureColour(), SecondColour);
-        EXPECT_EQ(TextureColour(*Form->Textures.ButtonAI3), SecondColour);
-        EXPECT_EQ(Form->BoardRenders, renders + 1);
+        EXPECT_EQ(TextureColour(Form->Textures()[TTextureName::ButtonAI3]), SecondColour);
+        EXPECT_EQ(Form->DrawBox().BoardRenders(), renders + 1);
         EXPECT_EQ(ShownAtCentreCell(), SecondColour);
         EXPECT_TRUE(Modals->Titles.isEmpty());
     }
@@ -334,8 +334,8 @@ TEST_F(SettingsDialogTest, FolderWithoutTexturesIsReportedAndRolledBack)
         Modals->Texts.clear();
         // Start from a picked folder of its own, so it can be broken.
         const QString previous = MakeFolder(QStringLiteral("Previous%1").arg(c.previousBroken), SecondColour);
-        Form->TexturesFolder = QDir::toNativeSeparators(previous);
-        Form->LoadAssets(Form->TexturesFolder);
+        Form->SettingsVariables().TexturesFolder = QDir::toNativeSeparators(previous);
+        Form->LoadAssets(Form->TexturesFolder());
         Form->RedrawAll();
         const QString bad = MakeFolder(QStringLiteral("Bad%1").arg(c.previousBroken), qRgb(1, 2, 3),
                                        {QStringLiteral("button_ai3.png")});
@@ -343,20 +343,20 @@ TEST_F(SettingsDialogTest, FolderWithoutTexturesIsReportedAndRolledBack)
             ASSERT_TRUE(QFile::remove(previous + QStringLiteral("/block_X.png")));
         }
 
-        const int renders = Form->BoardRenders;
+        const int renders = Form->DrawBox().BoardRenders();
         auto dialog = MakeDialog();
         TPickerAnswer pick(bad);
         dialog->CButton2Click();
 
         EXPECT_EQ(Modals->Titles, QStringList{TexturesError});
         EXPECT_EQ(Modals->Texts, QStringList{PickedFolderNotLoaded});
-        EXPECT_EQ(Form->TexturesFolder, QDir::toNativeSeparators(previous));
+        EXPECT_EQ(Form->TexturesFolder(), QDir::toNativeSeparators(previous));
         // The board picture comes before the missing file in both folders.
         EXPECT_EQ(BoardTextureColour(), SecondColour);
         if (!c.previousBroken) {
-            EXPECT_EQ(Form->BoardRenders, renders + 1) << "drawn again once, after the reload";
+            EXPECT_EQ(Form->DrawBox().BoardRenders(), renders + 1) << "drawn again once, after the reload";
             EXPECT_EQ(ShownAtCentreCell(), SecondColour);
-            EXPECT_EQ(TextureColour(*Form->Textures.ButtonAuto), SecondColour);
+            EXPECT_EQ(TextureColour(Form->Textures()[TTextureName::ButtonAuto]), SecondColour);
         }
     }
 }
@@ -377,8 +377,8 @@ TEST_F(SettingsDialogTest, ResetLoadsTheDefaultFolderOrSaysItCannot)
         Modals->Titles.clear();
         Modals->Texts.clear();
         const QString other = MakeFolder(QStringLiteral("Other"), SecondColour);
-        Form->TexturesFolder = QDir::toNativeSeparators(other);
-        Form->LoadAssets(Form->TexturesFolder);
+        Form->SettingsVariables().TexturesFolder = QDir::toNativeSeparators(other);
+        Form->LoadAssets(Form->TexturesFolder());
         if (c.defaultBroken) {
             ASSERT_TRUE(QFile::remove(Scratch.filePath(QStringLiteral("Assets/game_board.png"))));
         }
@@ -386,7 +386,7 @@ TEST_F(SettingsDialogTest, ResetLoadsTheDefaultFolderOrSaysItCannot)
         auto dialog = MakeDialog();
         ClickControl(*dialog->CButton3);
 
-        EXPECT_EQ(Form->TexturesFolder, QStringLiteral(".\\Assets"));
+        EXPECT_EQ(Form->TexturesFolder(), QStringLiteral(".\\Assets"));
         EXPECT_EQ(Modals->Texts, c.texts);
         if (!c.defaultBroken) {
             EXPECT_TRUE(Modals->Titles.isEmpty());
@@ -413,12 +413,12 @@ TEST_F(SettingsDialogTest, RealPickerReturnsTheChosenFolder)
     };
     dialog->CButton2Click();
     Modals->BeforeAnswer = nullptr;
-    EXPECT_EQ(Form->TexturesFolder, QDir::toNativeSeparators(second));
+    EXPECT_EQ(Form->TexturesFolder(), QDir::toNativeSeparators(second));
     EXPECT_EQ(BoardTextureColour(), SecondColour);
 
     Modals = std::make_unique<TModalAnswerer>([](const QString &) { return 0; });
     dialog->CButton2Click();
-    EXPECT_EQ(Form->TexturesFolder, QDir::toNativeSeparators(second));
+    EXPECT_EQ(Form->TexturesFolder(), QDir::toNativeSeparators(second));
 }
 
 // What was switched in the dialog is in the settings file after a normal
@@ -438,8 +438,8 @@ TEST_F(SettingsDialogTest, ChoicesSurviveARestartAfterANormalClose)
 
     Form.reset();
     StartWindow();
-    EXPECT_FALSE(Form->EnableSoundEffects);
-    EXPECT_TRUE(Form->Game->Options.ShowCalculations);
+    EXPECT_FALSE(Form->EnableSoundEffects());
+    EXPECT_TRUE(Form->Game().Options.ShowCalculations);
     auto dialog = MakeDialog();
     EXPECT_FALSE(dialog->Option_Sound->Checked());
     EXPECT_TRUE(dialog->Option_Calc->Checked());
@@ -459,7 +459,7 @@ TEST_F(SettingsDialogTest, ErrorOverTheOpenSettingsThenBothClose)
     EXPECT_EQ(pick.Asked, 1);
     EXPECT_EQ(Modals->Titles, (QStringList{QStringLiteral("Settings"), TexturesError}));
     EXPECT_EQ(Modals->Texts, QStringList{PickedFolderNotLoaded});
-    EXPECT_EQ(Form->TexturesFolder, QStringLiteral(".\\Assets"));
+    EXPECT_EQ(Form->TexturesFolder(), QStringLiteral(".\\Assets"));
     EXPECT_EQ(BoardTextureColour(), FixtureColour);
     EXPECT_EQ(Sounds->Started, (QStringList{QStringLiteral("close_menu.wav"), QStringLiteral("close_menu.wav")}));
 }

@@ -11,13 +11,13 @@
 TEST_F(WindowTest, SoundsOffPlaysNothingAtAll)
 {
     StartWindow();
-    Form->EnableSoundEffects = false;
-    Form->Game->Options.PlayWithPC = false;
+    Form->SettingsVariables().EnableSoundEffects = false;
+    Form->Game().Options.PlayWithPC = false;
     const TPoint c0 = CellCentre(0);
     Click(c0.X, c0.Y);              // would be click.wav
     Click(c0.X, c0.Y);              // would be notif.wav
     Form->MakeError(QStringLiteral("Title"), QStringLiteral("Text")); // would be close_menu.wav
-    Form->TexturesFolder = QStringLiteral(".\\NoSuchFolder");
+    Form->SettingsVariables().TexturesFolder = QStringLiteral(".\\NoSuchFolder");
     Form->PlaySoundEffect(QStringLiteral("click.wav")); // would beep
     EXPECT_TRUE(Sounds->Started.isEmpty());
     EXPECT_EQ(Sounds->Beeps, 0);

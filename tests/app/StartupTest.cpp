@@ -20,13 +20,13 @@ TEST_F(WindowTest, StartsWithTheDefaultTexturesAndAnEmptyBoard)
     StartWindow();
     EXPECT_FALSE(Form->Terminated());
     EXPECT_TRUE(Modals->Titles.isEmpty());
-    EXPECT_EQ(Form->TexturesFolder, QStringLiteral(".\\Assets"));
-    for (const TTextureFile &file : TextureFiles)
-        EXPECT_EQ(TextureColour(*(Form->Textures.*file.Field)), qRgb(10, 20, 30)) << file.FileName;
-    ASSERT_EQ(Form->Game->Board.size(), 9u);
-    EXPECT_TRUE(Form->Game->BoardEmpty());
-    EXPECT_EQ(Form->Game->HoveredCell, -1);
-    EXPECT_EQ(Form->HoveredButton, -1);
+    EXPECT_EQ(Form->TexturesFolder(), QStringLiteral(".\\Assets"));
+    for (std::size_t i = 0; i < TextureCount; ++i)
+        EXPECT_EQ(TextureColour(Form->Textures()[TTextureName(i)]), qRgb(10, 20, 30)) << TextureFiles[i];
+    ASSERT_EQ(Form->Game().Board.size(), 9u);
+    EXPECT_TRUE(Form->Game().BoardEmpty());
+    EXPECT_EQ(Form->Game().HoveredCell, -1);
+    EXPECT_EQ(Form->ButtonBox().HoveredButton(), -1);
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Velka"));
     EXPECT_EQ(Form->size(), QSize(1019, 738));
     EXPECT_NEAR(Form->windowOpacity(), 235 / 255.0, 0.005);
@@ -49,20 +49,20 @@ TEST_F(WindowTest, FailedLoadLeavesTheFilesReadBeforeTheFailure)
     StartWindow();
     const QString other = Scratch.filePath(QStringLiteral("Other"));
     WriteTexturesFolder(other, qRgb(200, 100, 50), {QStringLiteral("button_ai3.png")});
-    const QImage backgroundBefore = Form->Background->Picture().Graphic()->ToImage();
+    const QImage backgroundBefore = Form->Background().Picture().Graphic()->ToImage();
     EXPECT_ANY_THROW(Form->LoadAssets(QStringLiteral(".\\Other")));
     // Files 1 to 17 come from the new folder; the 18th and the background
     // are still the old ones, and no picture object was replaced.
-    for (std::size_t i = 0; i < TextureFiles.size(); ++i) {
-        const TTexture &texture = *(Form->Textures.*TextureFiles[i].Field);
-        EXPECT_EQ(TextureColour(texture), i < 17 ? qRgb(200, 100, 50) : qRgb(10, 20, 30)) << TextureFiles[i].FileName;
+    for (std::size_t i = 0; i < TextureCount; ++i) {
+        const TTexture &texture = Form->Textures()[TTextureName(i)];
+        EXPECT_EQ(TextureColour(texture), i < 17 ? qRgb(200, 100, 50) : qRgb(10, 20, 30)) << TextureFiles[i];
     }
-    EXPECT_EQ(Form->Background->Picture().Graphic()->ToImage(), backgroundBefore);
+    EXPECT_EQ(Form->Background().Picture().Graphic()->ToImage(), backgroundBefore);
 
     // A trailing backslash doubles the separator, which the file system accepts.
-    TTexture *board = Form->Textures.GameBoard.get();
+    const TTexture *board = &Form->Textures()[TTextureName::GameBoard];
     EXPECT_NO_THROW(Form->LoadAssets(QStringLiteral(".\\Assets\\")));
-    EXPECT_EQ(Form->Textures.GameBoard.get(), board);
+    EXPECT_EQ(&Form->Textures()[TTextureName::GameBoard], board);
     EXPECT_EQ(TextureColour(*board), qRgb(10, 20, 30));
 }
 
@@ -87,7 +87,7 @@ TEST_F(WindowTest, DebugModeOnlyForTheExactSwitchWithHyphenOrSlash)
         SCOPED_TRACE(c.arguments.back());
         Ferrow::SetCommandLine(static_cast<int>(c.arguments.size()), c.arguments.data());
         StartWindow(false);
-        EXPECT_EQ(Form->DebugMode, c.debug);
+        EXPECT_EQ(Form->DrawBox().DebugMode(), c.debug);
     }
     const char *none[] = {"app_window_test"};
     Ferrow::SetCommandLine(1, none);
@@ -120,8 +120,8 @@ TEST_F(WindowTest, UnreadableStoredTexturesFolderFallsBackOnceAndIsSavedAsDefaul
     EXPECT_FALSE(Form->Terminated());
     EXPECT_EQ(Modals->Texts,
               QStringList{QStringLiteral("The textures could not be loaded. The defaults have been restores")});
-    EXPECT_EQ(Form->TexturesFolder, QStringLiteral(".\\Assets"));
-    EXPECT_EQ(Form->Game->Options.Difficulty, 7);
+    EXPECT_EQ(Form->TexturesFolder(), QStringLiteral(".\\Assets"));
+    EXPECT_EQ(Form->Game().Options.Difficulty, 7);
 
     // Every close request writes the settings, the fallback folder included.
     Form->close();
@@ -133,7 +133,7 @@ TEST_F(WindowTest, UnreadableStoredTexturesFolderFallsBackOnceAndIsSavedAsDefaul
 TEST_F(WindowTest, SavedGameComesBackWithTheKeys)
 {
     StartWindow();
-    Form->Game->Options.PlayWithPC = false;
+    Form->Game().Options.PlayWithPC = false;
     const TPoint c0 = CellCentre(0);
     Click(c0.X, c0.Y);
     const auto press = [&](const char *key) {
@@ -141,12 +141,12 @@ TEST_F(WindowTest, SavedGameComesBackWithTheKeys)
         QApplication::sendEvent(Form.get(), &event);
     };
     press("s");
-    EXPECT_EQ(Form->NotificationText, QStringLiteral("Game saved!"));
+    EXPECT_EQ(Form->DrawBox().Banner().Text(), QStringLiteral("Game saved!"));
     press("n");
-    EXPECT_TRUE(Form->Game->BoardEmpty());
+    EXPECT_TRUE(Form->Game().BoardEmpty());
     press("l");
-    EXPECT_EQ(Form->NotificationText, QStringLiteral("Game loaded!"));
-    EXPECT_EQ(Form->Game->Board[0].Content, TContent::X);
-    EXPECT_EQ(Form->Game->CurrentTurn, TContent::O);
+    EXPECT_EQ(Form->DrawBox().Banner().Text(), QStringLiteral("Game loaded!"));
+    EXPECT_EQ(Form->Game().Board[0].Content, TContent::X);
+    EXPECT_EQ(Form->Game().CurrentTurn, TContent::O);
     EXPECT_TRUE(Modals->Titles.isEmpty());
 }

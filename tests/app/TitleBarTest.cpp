@@ -101,11 +101,11 @@ protected:
     void MoveOverBackground(int y)
     {
         const QPoint at(400, y);
-        Send(Form->Background, QEvent::MouseMove, at, Form->Background->mapToGlobal(at), Qt::NoButton,
+        Send(&Form->Background(), QEvent::MouseMove, at, Form->Background().mapToGlobal(at), Qt::NoButton,
              Qt::NoButton);
     }
 
-    QString FullscreenGlyph() const { return Form->CPanel5->Caption(); }
+    QString FullscreenGlyph() const { return Form->MenuBar().CPanel5->Caption(); }
 };
 
 } // namespace
@@ -113,9 +113,9 @@ protected:
 TEST_F(TitleBarTest, StripShowsTheDarkenedBackgroundNameAndButtons)
 {
     StartWithBackground();
-    Form->FixUITimer();
+    Form->MenuBar().FixUITimer();
     const QImage window = Form->grab().toImage();
-    const QImage &cache = Form->Background->Cached()->Image();
+    const QImage &cache = Form->Background().Cached()->Image();
     ASSERT_EQ(cache.size(), Form->size());
 
     // Below the strip the background itself; in the strip the same pixels
@@ -136,16 +136,16 @@ TEST_F(TitleBarTest, StripShowsTheDarkenedBackgroundNameAndButtons)
                 bright += qGray(window.pixel(x, y)) > 160;
         return bright;
     };
-    EXPECT_EQ(Form->Label1->geometry().left(), 10);
-    EXPECT_GT(brightIn(Form->Label1->geometry()), 10);
+    EXPECT_EQ(Form->MenuBar().Label1->geometry().left(), 10);
+    EXPECT_GT(brightIn(Form->MenuBar().Label1->geometry()), 10);
     EXPECT_EQ(brightIn(QRect(0, 0, 9, 31)), 0);
     struct ButtonCase {
         CPanel *panel;
         int right;
         char16_t glyph;
     };
-    for (const ButtonCase &c : {ButtonCase{Form->CPanel1, 1019, 0xE10A}, ButtonCase{Form->CPanel4, 1019 - 57, 0xE70D},
-                                ButtonCase{Form->CPanel5, 1019 - 114, 0xE1D9}}) {
+    for (const ButtonCase &c : {ButtonCase{Form->MenuBar().CPanel1, 1019, 0xE10A}, ButtonCase{Form->MenuBar().CPanel4, 1019 - 57, 0xE70D},
+                                ButtonCase{Form->MenuBar().CPanel5, 1019 - 114, 0xE1D9}}) {
         SCOPED_TRACE(c.right);
         EXPECT_EQ(c.panel->geometry(), QRect(c.right - 57, 0, 57, 31));
         EXPECT_EQ(c.panel->Caption(), QString(QChar(c.glyph)));
@@ -164,14 +164,14 @@ TEST_F(TitleBarTest, ButtonsHoverPressAndRelease)
     };
     const Case cases[] = {
         // Pressing darkens each channel by 40 (down to 0), releasing lightens by 40.
-        {"close", Form->CPanel1, 0xFF0000, 0xD70000, 0xFF2828},
-        {"minimise", Form->CPanel4, 0x808080, 0x585858, 0x808080},
-        {"full screen", Form->CPanel5, 0x808080, 0x585858, 0x808080},
+        {"close", Form->MenuBar().CPanel1, 0xFF0000, 0xD70000, 0xFF2828},
+        {"minimise", Form->MenuBar().CPanel4, 0x808080, 0x585858, 0x808080},
+        {"full screen", Form->MenuBar().CPanel5, 0x808080, 0x585858, 0x808080},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         CPanel *panel = c.panel;
-        const auto shown = [&] { return At(Form->MenuBar->grab().toImage(), panel->geometry().topLeft() + QPoint(2, 2)); };
+        const auto shown = [&] { return At(Form->MenuBar().grab().toImage(), panel->geometry().topLeft() + QPoint(2, 2)); };
         const QRgb resting = shown();
 
         Enter(panel);
@@ -192,7 +192,7 @@ TEST_F(TitleBarTest, ButtonsHoverPressAndRelease)
         EXPECT_EQ(shown(), resting);
     }
     EXPECT_TRUE(Form->isVisible());
-    EXPECT_FALSE(Form->Fullscreen);
+    EXPECT_FALSE(Form->Fullscreen());
 }
 
 TEST_F(TitleBarTest, FullScreenRoundTripRestoresTheWindowExactly)
@@ -200,33 +200,33 @@ TEST_F(TitleBarTest, FullScreenRoundTripRestoresTheWindowExactly)
     StartWindow();
     const QRect windowed(37, 54, 700, 500);
     Form->setGeometry(windowed);
-    Form->FixUI->SetEnabled(false);
+    Form->MenuBar().FixUI().SetEnabled(false);
 
-    ClickOn(Form->CPanel5);
-    EXPECT_TRUE(Form->Fullscreen);
+    ClickOn(Form->MenuBar().CPanel5);
+    EXPECT_TRUE(Form->Fullscreen());
     EXPECT_EQ(Form->geometry(), ScreenRect());
-    EXPECT_EQ(Form->WindowedBounds, Bounds(37, 54, 700, 500));
+    EXPECT_EQ(Form->WindowedBounds(), Bounds(37, 54, 700, 500));
     EXPECT_EQ(FullscreenGlyph(), QString(QChar(0xE1D8)));
     EXPECT_DOUBLE_EQ(Form->windowOpacity(), 1.0);
-    EXPECT_FALSE(Form->MenuBar->isVisible());
-    EXPECT_FALSE(Form->Frame->Grip(Qt::RightEdge)->isVisible()) << "no frame in full screen";
-    EXPECT_TRUE(Form->FixUI->Enabled());
+    EXPECT_FALSE(Form->MenuBar().isVisible());
+    EXPECT_FALSE(Form->Frame().Grip(Qt::RightEdge)->isVisible()) << "no frame in full screen";
+    EXPECT_TRUE(Form->MenuBar().FixUI().Enabled());
     // The window laid itself out again for the screen.
-    EXPECT_EQ(Form->MenuBar->width(), ScreenRect().width());
-    EXPECT_EQ(Form->CPanel1->geometry().right(), ScreenRect().width() - 1);
+    EXPECT_EQ(Form->MenuBar().width(), ScreenRect().width());
+    EXPECT_EQ(Form->MenuBar().CPanel1->geometry().right(), ScreenRect().width() - 1);
 
     // Back through the strip, which the pointer brings out at the top edge.
-    Form->FixUITimer();
+    Form->MenuBar().FixUITimer();
     MoveOverBackground(3);
-    ASSERT_TRUE(Form->MenuBar->isVisible());
-    ClickOn(Form->CPanel5);
-    EXPECT_FALSE(Form->Fullscreen);
+    ASSERT_TRUE(Form->MenuBar().isVisible());
+    ClickOn(Form->MenuBar().CPanel5);
+    EXPECT_FALSE(Form->Fullscreen());
     EXPECT_EQ(Form->geometry(), windowed);
     EXPECT_EQ(FullscreenGlyph(), QString(QChar(0xE1D9)));
     EXPECT_NEAR(Form->windowOpacity(), 235 / 255.0, 0.005);
-    EXPECT_TRUE(Form->MenuBar->isVisible());
-    EXPECT_TRUE(Form->Frame->Grip(Qt::RightEdge)->isVisible());
-    EXPECT_TRUE(Form->FixUI->Enabled());
+    EXPECT_TRUE(Form->MenuBar().isVisible());
+    EXPECT_TRUE(Form->Frame().Grip(Qt::RightEdge)->isVisible());
+    EXPECT_TRUE(Form->MenuBar().FixUI().Enabled());
 }
 
 TEST_F(TitleBarTest, F11SwitchesFullScreenAndEscapeLeavesIt)
@@ -253,16 +253,16 @@ TEST_F(TitleBarTest, F11SwitchesFullScreenAndEscapeLeavesIt)
     };
     for (const Step &step : steps) {
         key(step.code, step.code == Qt::Key_Escape ? QStringLiteral("\x1b") : QString(), step.repeat);
-        EXPECT_EQ(Form->Fullscreen, step.fullscreen) << step.what;
+        EXPECT_EQ(Form->Fullscreen(), step.fullscreen) << step.what;
         EXPECT_EQ(Form->geometry(), step.fullscreen ? ScreenRect() : windowed) << step.what;
     }
 
     // The game's letters are as they were, also in full screen.
     key(Qt::Key_F11);
-    Form->Game->Board[4].Content = TContent::X;
+    Form->Game().Board[4].Content = TContent::X;
     key(Qt::Key_N, QStringLiteral("n"));
-    EXPECT_TRUE(Form->Game->BoardEmpty());
-    EXPECT_TRUE(Form->Fullscreen);
+    EXPECT_TRUE(Form->Game().BoardEmpty());
+    EXPECT_TRUE(Form->Fullscreen());
 }
 
 TEST_F(TitleBarTest, InFullScreenTheStripShowsOnlyAtTheTopEdgeOverTheBackground)
@@ -284,14 +284,14 @@ TEST_F(TitleBarTest, InFullScreenTheStripShowsOnlyAtTheTopEdgeOverTheBackground)
     Form->ToggleFullscreen();
     for (const Step &step : fullscreen) {
         step.move();
-        EXPECT_EQ(Form->MenuBar->isVisible(), step.visible) << step.what;
+        EXPECT_EQ(Form->MenuBar().isVisible(), step.visible) << step.what;
     }
 
     // Windowed, the strip stays whatever the pointer does.
     Form->ToggleFullscreen();
     for (const Step &step : fullscreen) {
         step.move();
-        EXPECT_TRUE(Form->MenuBar->isVisible()) << step.what;
+        EXPECT_TRUE(Form->MenuBar().isVisible()) << step.what;
     }
 }
 
@@ -305,16 +305,16 @@ TEST_F(TitleBarTest, PressingTheEmptyStripOrTheNameMovesTheWindowExceptInFullScr
         QPoint at;
     };
     const Case cases[] = {
-        {"empty strip", false, [&] { return static_cast<QWidget *>(Form->CPanel3); }, QPoint(400, 15)},
-        {"name", false, [&] { return static_cast<QWidget *>(Form->Label1); }, QPoint(5, 15)},
-        {"empty strip in full screen", true, [&] { return static_cast<QWidget *>(Form->CPanel3); }, QPoint(400, 15)},
-        {"name in full screen", true, [&] { return static_cast<QWidget *>(Form->Label1); }, QPoint(5, 15)},
+        {"empty strip", false, [&] { return static_cast<QWidget *>(Form->MenuBar().CPanel3); }, QPoint(400, 15)},
+        {"name", false, [&] { return static_cast<QWidget *>(Form->MenuBar().Label1); }, QPoint(5, 15)},
+        {"empty strip in full screen", true, [&] { return static_cast<QWidget *>(Form->MenuBar().CPanel3); }, QPoint(400, 15)},
+        {"name in full screen", true, [&] { return static_cast<QWidget *>(Form->MenuBar().Label1); }, QPoint(5, 15)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        if (Form->Fullscreen != c.fullscreen)
+        if (Form->Fullscreen() != c.fullscreen)
             Form->ToggleFullscreen();
-        Form->MenuBar->show(); // as when the pointer is at the top edge
+        Form->MenuBar().show(); // as when the pointer is at the top edge
         const QPoint before = Form->pos();
         Drag(c.target(), c.at, QPoint(60, 25));
         EXPECT_EQ(Form->pos(), c.fullscreen ? before : before + QPoint(60, 25));
@@ -350,7 +350,7 @@ TEST_F(TitleBarTest, EdgesAndCornersResizeTheWindowDownToItsMinimum)
         SCOPED_TRACE(testing::Message() << c.expected.x() << "," << c.expected.y() << " " << c.expected.width()
                                         << "x" << c.expected.height());
         Form->setGeometry(start);
-        QWidget *grip = Form->Frame->Grip(c.edges);
+        QWidget *grip = Form->Frame().Grip(c.edges);
         ASSERT_NE(grip, nullptr);
         EXPECT_EQ(grip->cursor().shape(), c.cursor);
         // The grip lies in the window's border, above every other part.
@@ -367,16 +367,16 @@ TEST_F(TitleBarTest, CloseSavesTheModeAndTheNextStartOpensInFullScreen)
 {
     StartWindow();
     Form->ToggleFullscreen();
-    Form->MenuBar->show();
-    ClickOn(Form->CPanel1);
+    Form->MenuBar().show();
+    ClickOn(Form->MenuBar().CPanel1);
     EXPECT_FALSE(Form->isVisible());
     EXPECT_EQ(TIniFile(SettingsFilePath()).ReadString("Application", "Fullscreen", ""), "1");
 
     StartWindow();
-    EXPECT_TRUE(Form->Fullscreen);
+    EXPECT_TRUE(Form->Fullscreen());
     EXPECT_EQ(FullscreenGlyph(), QString(QChar(0xE1D8)));
     EXPECT_EQ(Form->geometry(), ScreenRect());
-    EXPECT_FALSE(Form->MenuBar->isVisible());
+    EXPECT_FALSE(Form->MenuBar().isVisible());
     // Leaving it gives the designed size.
     Form->ToggleFullscreen();
     EXPECT_EQ(Form->size(), QSize(1019, 738));

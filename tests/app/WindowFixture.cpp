@@ -40,7 +40,7 @@ public:
     {
         if (event->type() == QEvent::Paint) {
             ++FPaints;
-            FLives.push_back(FForm.NotificationLife);
+            FLives.push_back(FForm.DrawBox().Banner().Life());
         }
         return false;
     }
@@ -57,8 +57,8 @@ void WriteTexturesFolder(const QString &dir, QRgb colour, const QStringList &lea
 {
     QDir().mkpath(dir);
     QStringList names;
-    for (const TTextureFile &file : TextureFiles)
-        names << QString::fromLatin1(file.FileName).mid(1);
+    for (const char *file : TextureFiles)
+        names << QString::fromLatin1(file).mid(1);
     names << QStringLiteral("background.png");
     for (const QString &name : names) {
         if (leaveOut.contains(name))
@@ -184,8 +184,8 @@ void WindowTest::StartWindow(bool show)
 {
     Form = std::make_unique<TVelkaForm>();
     Form->SoundPlayer().SetOutput(std::make_unique<TRecordingOutput>(Sounds));
-    Form->Game->ComputerDelayMs = 0;
-    Form->DrawBox->installEventFilter(new PaintCounter(*Form, BoardPaints, LifeAtPaint, Form.get()));
+    Form->Game().ComputerDelayMs = 0;
+    Form->DrawBox().installEventFilter(new PaintCounter(*Form, BoardPaints, LifeAtPaint, Form.get()));
     if (show && !Form->Terminated()) {
         Form->show();
         // Painting starts once the window system has exposed the window.
@@ -206,19 +206,19 @@ void WindowTest::ProcessPaints()
 
 void WindowTest::MoveTo(int x, int y)
 {
-    QMouseEvent event(QEvent::MouseMove, QPointF(x, y), Form->DrawBox->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+    QMouseEvent event(QEvent::MouseMove, QPointF(x, y), Form->DrawBox().mapToGlobal(QPointF(x, y)), Qt::NoButton,
                       Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(Form->DrawBox, &event);
+    QApplication::sendEvent(&Form->DrawBox(), &event);
 }
 
 void WindowTest::Release(Qt::MouseButton button, int x, int y)
 {
     const QPointF p(x, y);
-    QMouseEvent press(QEvent::MouseButtonPress, p, Form->DrawBox->mapToGlobal(p), button, button, Qt::NoModifier);
-    QApplication::sendEvent(Form->DrawBox, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, Form->DrawBox->mapToGlobal(p), button, Qt::NoButton,
+    QMouseEvent press(QEvent::MouseButtonPress, p, Form->DrawBox().mapToGlobal(p), button, button, Qt::NoModifier);
+    QApplication::sendEvent(&Form->DrawBox(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, Form->DrawBox().mapToGlobal(p), button, Qt::NoButton,
                         Qt::NoModifier);
-    QApplication::sendEvent(Form->DrawBox, &release);
+    QApplication::sendEvent(&Form->DrawBox(), &release);
 }
 
 void WindowTest::Click(int x, int y)
@@ -229,5 +229,5 @@ void WindowTest::Click(int x, int y)
 
 TPoint WindowTest::CellCentre(int cell) const
 {
-    return Form->Game->Board[static_cast<std::size_t>(cell)].Position;
+    return Form->Game().Board[static_cast<std::size_t>(cell)].Position;
 }

@@ -288,15 +288,6 @@ TEST_F(DialogsTest, ErrorTitleAndMessageFitTheirPlaces)
     }
 }
 
-TEST_F(DialogsTest, ErrorFormVariableNamesTheDialogWhileItLives)
-{
-    {
-        TErrorForm form(&Main);
-        ErrorForm = &form;
-    }
-    EXPECT_EQ(ErrorForm, nullptr);
-}
-
 // The two answers, and the keys: Return clicks the focused button (the first
 // one when the dialog opens), Escape does nothing, closing it otherwise gives
 // neither answer.

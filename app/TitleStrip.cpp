@@ -1,32 +1,21 @@
-// The title strip across the top of the main window and the switch between
-// windowed and full-screen mode.
-//
-// The window has no system caption. The strip shows the background picture
-// that lies beneath it, darkened, with the program's name and three glyph
-// buttons; pressing its empty part or the name moves the window. In windowed
-// mode the window keeps a sizable frame of its own and is slightly
-// translucent; in full screen it covers the primary screen, is opaque, and
-// the strip shows only while the pointer is at the top edge.
-
-#include "app/TriskUI.h"
+#include "app/TitleStrip.h"
 
 #include "pack/ColorUtils.h"
 #include "pack/visual/Image.h"
-#include "pack/visual/Panels.h"
+#include "platform/Accessibility.h"
 #include "platform/Bitmap.h"
+#include "platform/Canvas.h"
 #include "platform/WindowFrame.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
+
+#include <initializer_list>
+#include <memory>
 
 namespace {
 
-constexpr int TitleStripHeight = 31;
 constexpr int TitleButtonWidth = 57;
 constexpr int NameLeftMargin = 10;
-// Alpha of the windowed mode; full screen is opaque.
-constexpr int Translucency = 235;
 // Alpha of the black laid over the copied background.
 constexpr uint8_t DarkeningAlpha = 200;
 
@@ -44,16 +33,22 @@ constexpr char16_t GlyphBackToWindow = 0xE1D8;
 constexpr char16_t GlyphMinimise = 0xE70D;
 constexpr char16_t GlyphClose = 0xE10A;
 
-QString Glyph(char16_t code)
+QString Glyph(char16_t Code)
 {
-    return QString(QChar(code));
+    return QString(QChar(Code));
 }
 
-void SetIconFont(TFont &font, int height)
+void SetIconFont(TFont &Font, int Height)
 {
-    font.SetName(QStringLiteral("Segoe Fluent Icons"));
-    font.SetHeight(height);
-    font.SetColor(clWhite);
+    Font.SetName(QStringLiteral("Segoe Fluent Icons"));
+    Font.SetHeight(Height);
+    Font.SetColor(clWhite);
+}
+
+void SetPlain(Ferrow::CPanel &Panel)
+{
+    Panel.SetBevelInner(Ferrow::TBevelCut::bvNone);
+    Panel.SetBevelOuter(Ferrow::TBevelCut::bvNone);
 }
 
 // 10 x 10 black at alpha 200, stretched over the strip.
@@ -68,24 +63,17 @@ std::unique_ptr<TGraphic> DarkeningPicture()
 
 } // namespace
 
-// ---------------------------------------------------------------------------
-// Parts of the strip (bottom to top)
-
-void TVelkaForm::CreateTitleStrip()
+TTitleStrip::TTitleStrip(QWidget &Window, TTitleStripActions &Actions, Ferrow::CImage &Background)
+    : Ferrow::CPanel(&Window), FWindow(Window), FActions(Actions), FBackground(Background), FFixUI(new TTimer(1, true, this))
 {
-    // No system caption: the strip is the caption, and the sizable frame of
-    // windowed mode is the window's own (Frame).
-    setWindowFlag(Qt::FramelessWindowHint);
-    setWindowOpacity(Translucency / 255.0);
+    setObjectName(QStringLiteral("MenuBar"));
+    SetColor(clBlack);
+    SetPlain(*this);
+    SetCaption(QString());
+    SetParentBackground(false);
+    FFixUI->OnTimer = [this] { FixUITimer(); };
 
-    MenuBar = new Ferrow::CPanel(this);
-    MenuBar->SetColor(clBlack);
-    MenuBar->SetBevelInner(Ferrow::TBevelCut::bvNone);
-    MenuBar->SetBevelOuter(Ferrow::TBevelCut::bvNone);
-    MenuBar->SetCaption(QString());
-    MenuBar->SetParentBackground(false);
-
-    TopMenuDraw = new TPaintBox(MenuBar);
+    TopMenuDraw = new TPaintBox(this);
     TopMenuDraw->OnPaint = [this](QPainter &p) {
         TCanvas canvas;
         canvas.Attach(&p);
@@ -93,13 +81,12 @@ void TVelkaForm::CreateTitleStrip()
         canvas.Detach();
     };
 
-    Image1 = new TImage(MenuBar);
+    Image1 = new TImage(this);
     Image1->SetStretch(true);
     Image1->SetPicture(DarkeningPicture());
 
-    CPanel3 = new Ferrow::CPanel(MenuBar);
-    CPanel3->SetBevelInner(Ferrow::TBevelCut::bvNone);
-    CPanel3->SetBevelOuter(Ferrow::TBevelCut::bvNone);
+    CPanel3 = new Ferrow::CPanel(this);
+    SetPlain(*CPanel3);
     CPanel3->SetCaption(QString());
     SetIconFont(CPanel3->Font, -19);
     CPanel3->OnMouseDown = [this](Ferrow::CPanel &sender, TMouseButton b, Qt::KeyboardModifiers s, int x, int y) {
@@ -119,8 +106,7 @@ void TVelkaForm::CreateTitleStrip()
     // The buttons take the strip's font, the full-screen one a smaller size.
     const auto makeButton = [this](char16_t glyph) {
         auto *button = new Ferrow::CPanel(CPanel3);
-        button->SetBevelInner(Ferrow::TBevelCut::bvNone);
-        button->SetBevelOuter(Ferrow::TBevelCut::bvNone);
+        SetPlain(*button);
         button->SetCaption(Glyph(glyph));
         button->OnMouseEnter = [this](Ferrow::CPanel &sender) { CPanel1MouseEnter(sender); };
         button->OnMouseLeave = [this](Ferrow::CPanel &sender) { CPanel1MouseLeave(sender); };
@@ -130,6 +116,7 @@ void TVelkaForm::CreateTitleStrip()
         button->OnMouseUp = [this](Ferrow::CPanel &sender, TMouseButton, Qt::KeyboardModifiers, int, int) {
             CPanel1MouseUp(sender);
         };
+        SetAccessibleRole(*button, QAccessible::Button);
         return button;
     };
     CPanel5 = makeButton(GlyphFullscreen);
@@ -141,20 +128,23 @@ void TVelkaForm::CreateTitleStrip()
     CPanel1->Tag = CloseButtonTag;
     CPanel1->OnClick = [this](Ferrow::CPanel &) { CPanel1Click(); };
 
-    for (QWidget *part : std::initializer_list<QWidget *>{MenuBar, TopMenuDraw, Image1, CPanel3, Label1, CPanel5,
-                                                           CPanel4, CPanel1})
+    for (QWidget *part : std::initializer_list<QWidget *>{this, TopMenuDraw, Image1, CPanel3, Label1, CPanel5, CPanel4,
+                                                           CPanel1})
         part->setFocusPolicy(Qt::NoFocus);
 
-    Frame = std::make_unique<TSizeFrame>(*this);
+    // A screen reader hears the name the strip shows and the buttons' names.
+    SetAccessibleRole(*Label1, QAccessible::StaticText);
+    Label1->setAccessibleName(Label1->Caption());
+    CPanel1->setAccessibleName(QStringLiteral("Close"));
+    CPanel4->setAccessibleName(QStringLiteral("Minimise"));
+    NameFullscreenButton();
 }
 
-// The strip spans the client width; the buttons line up from the right edge:
-// close, minimise, full screen.
-void TVelkaForm::PlaceTitleStrip()
+void TTitleStrip::PlaceTitleStrip()
 {
-    const int w = width();
-    const int h = TitleStripHeight;
-    MenuBar->setGeometry(0, 0, w, h);
+    const int w = FWindow.width();
+    const int h = StripHeight;
+    setGeometry(0, 0, w, h);
     TopMenuDraw->setGeometry(0, 0, w, h);
     Image1->setGeometry(0, 0, w, h);
     CPanel3->setGeometry(0, 0, w, h);
@@ -162,112 +152,89 @@ void TVelkaForm::PlaceTitleStrip()
     CPanel1->setGeometry(w - TitleButtonWidth, 0, TitleButtonWidth, h);
     CPanel4->setGeometry(w - 2 * TitleButtonWidth, 0, TitleButtonWidth, h);
     CPanel5->setGeometry(w - 3 * TitleButtonWidth, 0, TitleButtonWidth, h);
-    Frame->Place();
+}
+
+void TTitleStrip::SetFullscreen(bool Value)
+{
+    FFullscreen = Value;
+    CPanel5->SetCaption(Glyph(Value ? GlyphBackToWindow : GlyphFullscreen));
+    NameFullscreenButton();
+}
+
+void TTitleStrip::NameFullscreenButton()
+{
+    CPanel5->setAccessibleName(FFullscreen ? QStringLiteral("Leave full screen") : QStringLiteral("Full screen"));
 }
 
 // ---------------------------------------------------------------------------
 // Drawing
 
-void TVelkaForm::TopMenuDrawPaint(TCanvas &Canvas)
+void TTitleStrip::TopMenuDrawPaint(TCanvas &Canvas)
 {
     // Strip and background both start at the window's top-left corner, so
     // the same rectangle of the background's cached drawing is what lies
     // beneath; Image1 darkens it. Before the background has ever drawn, the
     // strip's own black shows.
     const TRect r = Canvas.ClipRect();
-    if (Background->Cached() != nullptr)
-        Canvas.CopyRect(r, Background->CachedCanvas(), r);
+    if (FBackground.Cached() != nullptr)
+        Canvas.CopyRect(r, FBackground.CachedCanvas(), r);
 }
 
-void TVelkaForm::FixUITimer()
+void TTitleStrip::FixUITimer()
 {
     // At once: the strip shows the background as it is drawn now.
-    MenuBar->repaint();
-    FixUI->SetEnabled(false);
+    repaint();
+    FFixUI->SetEnabled(false);
 }
 
 // ---------------------------------------------------------------------------
 // Buttons
 
-void TVelkaForm::CPanel1MouseEnter(Ferrow::CPanel &Sender)
+void TTitleStrip::CPanel1MouseEnter(Ferrow::CPanel &Sender)
 {
     Sender.SetParentBackground(false);
     Sender.SetColor(Sender.Tag == CloseButtonTag ? CloseHoverColor : ButtonHoverColor);
 }
 
-void TVelkaForm::CPanel1MouseLeave(Ferrow::CPanel &Sender)
+void TTitleStrip::CPanel1MouseLeave(Ferrow::CPanel &Sender)
 {
     // The colour stays set, hidden under the strip's background.
     Sender.SetParentBackground(true);
 }
 
-void TVelkaForm::CPanel1MouseDown(Ferrow::CPanel &Sender)
+void TTitleStrip::CPanel1MouseDown(Ferrow::CPanel &Sender)
 {
     Sender.SetColor(Ferrow::ShiftColorLight(Sender.Color(), -PressShade));
 }
 
-void TVelkaForm::CPanel1MouseUp(Ferrow::CPanel &Sender)
+void TTitleStrip::CPanel1MouseUp(Ferrow::CPanel &Sender)
 {
     Sender.SetColor(Ferrow::ShiftColorLight(Sender.Color(), PressShade));
 }
 
-void TVelkaForm::CPanel1Click()
+void TTitleStrip::CPanel1Click()
 {
-    // A close request like any other: the settings are written first.
-    close();
+    FActions.CloseMainWindow();
 }
 
-void TVelkaForm::CPanel4Click()
+void TTitleStrip::CPanel4Click()
 {
-    showMinimized();
+    FActions.MinimiseMainWindow();
 }
 
-void TVelkaForm::CPanel5Click()
+void TTitleStrip::CPanel5Click()
 {
-    ToggleFullscreen();
+    FActions.ToggleFullscreen();
 }
 
 // ---------------------------------------------------------------------------
-// Moving the window and the strip in full screen
+// Moving the window
 
-void TVelkaForm::MoveOnDown(QWidget &Sender, TMouseButton, Qt::KeyboardModifiers, int X, int Y)
+void TTitleStrip::MoveOnDown(QWidget &Sender, TMouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     // A full-screen window stays where it is.
-    if (Fullscreen)
+    if (FFullscreen)
         return;
     // The press goes to the window system as a press on a caption.
-    BeginWindowMove(*this, Sender.mapToGlobal(QPoint(X, Y)));
-}
-
-void TVelkaForm::BackgroundMouseMove(Qt::KeyboardModifiers, int, int Y)
-{
-    // The background starts at the window's top, so Y is the window's.
-    if (Fullscreen)
-        MenuBar->setVisible(Y <= MenuBar->height());
-}
-
-// ---------------------------------------------------------------------------
-// Window modes
-
-void TVelkaForm::ToggleFullscreen()
-{
-    if (Fullscreen) {
-        Frame->SetBorderStyle(TFormBorderStyle::bsSizeable);
-        setGeometry(WindowedBounds.Left, WindowedBounds.Top, WindowedBounds.Width(), WindowedBounds.Height());
-        CPanel5->SetCaption(Glyph(GlyphFullscreen));
-    } else {
-        const QRect bounds = geometry();
-        WindowedBounds = Bounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        const QSize size = screen != nullptr ? screen->size() : bounds.size();
-        setGeometry(0, 0, size.width(), size.height());
-        Frame->SetBorderStyle(TFormBorderStyle::bsNone);
-        CPanel5->SetCaption(Glyph(GlyphBackToWindow));
-    }
-    Fullscreen = !Fullscreen;
-    NameFullscreenButton();
-    setWindowOpacity(Fullscreen ? 1.0 : Translucency / 255.0);
-    MenuBar->setVisible(!Fullscreen);
-    // The strip is drawn again from the background as newly laid out.
-    FixUI->SetEnabled(true);
+    BeginWindowMove(FWindow, Sender.mapToGlobal(QPoint(X, Y)));
 }

@@ -1,0 +1,367 @@
+#include "app/BoardView.h"
+
+#include "pack/ColorUtils.h"
+#include "pack/GDI.h"
+#include "platform/Accessibility.h"
+#include "platform/Arith.h"
+#include "platform/Canvas.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QPainter>
+#include <QTimer>
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+// The hint's mark stays this long.
+constexpr int HighlightMs = 1500;
+// The bottom of the view stays free for the banner.
+constexpr int BannerStrip = 100;
+// A cell is 13/45 of the board's side.
+constexpr double CellShare = 0.28888888888888886;
+
+const std::array<const char *, CellCount> CellPlaces{
+    "Top left",    "Top centre", "Top right",    //
+    "Centre left", "Centre",     "Centre right", //
+    "Bottom left", "Bottom centre", "Bottom right",
+};
+
+QString ContentName(TContent Content)
+{
+    switch (Content) {
+    case TContent::Empty: return QStringLiteral("empty");
+    case TContent::X: return QStringLiteral("X");
+    case TContent::O: return QStringLiteral("O");
+    default: return QStringLiteral("unknown"); // a byte from a hand-edited saved game
+    }
+}
+
+void StretchDraw(TCanvas &Canvas, const TRect &R, const TGraphic *Picture)
+{
+    // An empty picture, or a cell squeezed to nothing, draws nothing.
+    if (Picture == nullptr || Picture->Empty() || R.IsEmpty())
+        return;
+    Canvas.StretchDraw(R, *Picture);
+}
+
+} // namespace
+
+TRect CellRect(const TCell &Cell, int32_t CellWidth, int32_t CellHeight)
+{
+    TRect r(Cell.Position.X, Cell.Position.Y, Cell.Position.X, Cell.Position.Y);
+    r.Inflate(CellWidth / 2, CellHeight / 2);
+    return r;
+}
+
+QString DebugOverlayText(int Width, int Height, TContent Turn)
+{
+    // Up to 15 significant digits with the user's decimal separator.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return QStringLiteral("Scale ") + locale.toString(static_cast<double>(Height) / Width, 'g', 15) +
+           QStringLiteral(", Turn: ") + QString::number(static_cast<int>(Turn));
+}
+
+QString CellAccessibleName(int Cell, TContent Content)
+{
+    return QString::fromLatin1(CellPlaces[static_cast<std::size_t>(Cell)]) + QStringLiteral(", ") +
+           ContentName(Content);
+}
+
+TBoardView::TBoardView(QWidget *Parent, TGame &Game, const TTextureSet &Textures, std::function<void()> PointerMoved)
+    : TPaintBox(Parent), FGame(Game), FTextures(Textures), FPointerMoved(std::move(PointerMoved)), FBanner(*this),
+      FClearHighlight(new TTimer(HighlightMs, false, this))
+{
+    setObjectName(QStringLiteral("DrawBox"));
+    setFocusPolicy(Qt::NoFocus);
+    OnPaint = [this](QPainter &p) {
+        TCanvas canvas;
+        canvas.Attach(&p);
+        DrawBoxPaint(canvas);
+        canvas.Detach();
+    };
+    OnMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { DrawBoxMouseMove(s, x, y); };
+    OnMouseDown = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) { DrawBoxMouseDown(b, s, x, y); };
+    OnMouseUp = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) { DrawBoxMouseUp(b, s, x, y); };
+    OnClick = [this] { DrawBoxClick(); };
+    OnDragOver = [this](int x, int y, bool &accept) { DrawBoxDragOver(x, y, accept); };
+    FClearHighlight->OnTimer = [this] { ClearHighlightTimer(); };
+
+    SetAccessibleRole(*this, QAccessible::Grouping);
+    setAccessibleName(QStringLiteral("Board"));
+    AccessibleItems = [this] { return BoardItems(); };
+}
+
+void TBoardView::SetDebugMode(bool Value)
+{
+    FDebugMode = Value;
+}
+
+// ---------------------------------------------------------------------------
+// Layout and the board picture
+
+void TBoardView::ComputeLayout()
+{
+    const int w = width();
+    const int h = height();
+
+    // The board takes the view less the strip kept for the banner: in a wide
+    // view its side is that height, in a tall one the width less 40.
+    const TRect reserved(0, 0, w, h - BannerStrip);
+    FBoardRect = TRect(20, 0, reserved.Width() - 20, reserved.Height());
+    if ((h - BannerStrip) + 20 > w)
+        FBoardRect.Bottom = FBoardRect.Top + FBoardRect.Width();
+    else
+        FBoardRect.Right = FBoardRect.Left + FBoardRect.Height();
+    FBoardRect.Offset((w - FBoardRect.Right) / 2, 0);
+
+    const int32_t side = FBoardRect.Height();
+    FCellWidth = static_cast<int32_t>(Round(side * CellShare));
+    FCellHeight = FCellWidth;
+
+    // The cells' centres lie at one sixth, one half and five sixths of the
+    // square each way.
+    FGame.SetBoardLength(CellCount);
+    for (int i = 0; i < static_cast<int>(CellCount); ++i) {
+        const int c = i % 3;
+        const int r = i / 3;
+        TCell &cell = FGame.Board[static_cast<std::size_t>(i)];
+        cell.Position.X = FBoardRect.Left + FBoardRect.Width() / 6 +
+                          static_cast<int32_t>(Round(FBoardRect.Width() / 3.0 * c));
+        cell.Position.Y = FBoardRect.Top + FBoardRect.Width() / 6 +
+                          static_cast<int32_t>(Round(FBoardRect.Height() / 3.0 * r));
+    }
+}
+
+void TBoardView::RenderBoard()
+{
+    ++FBoardRenders;
+    const int32_t width = std::max(0, FBoardRect.Width());
+    const int32_t side = std::max(0, FBoardRect.Height());
+    FBoardBitmap.SetSize(width, side);
+    if (FBoardBitmap.Empty()) {
+        // A client area smaller than the margins: nothing to show.
+        return;
+    }
+
+    TCanvas &canvas = FBoardBitmap.Canvas();
+    canvas.Brush.SetColor(BoardKeyColor);
+    canvas.FillRect(TRect(0, 0, width, side));
+    FBoardBitmap.SetTransparentColor(BoardKeyColor);
+    FBoardBitmap.SetTransparent(true);
+    StretchDraw(canvas, TRect(0, 0, side, side), &FTextures[TTextureName::GameBoard]);
+
+    const auto cellOnBitmap = [&](const TCell &cell) {
+        TRect r = CellRect(cell, FCellWidth, FCellHeight);
+        r.Offset(-FBoardRect.Left, -FBoardRect.Top);
+        return r;
+    };
+    if (FDebugMode) {
+        canvas.Pen.SetColor(RGB(0, 255, 0));
+        canvas.Pen.SetStyle(psSolid);
+        canvas.Pen.SetWidth(1);
+        canvas.Brush.SetStyle(bsClear);
+        for (const TCell &cell : FGame.Board)
+            canvas.Rectangle(cellOnBitmap(cell));
+    }
+
+    for (std::size_t i = 0; i < FGame.Board.size(); ++i) {
+        const TRect r = cellOnBitmap(FGame.Board[i]);
+        const bool hovered = static_cast<int32_t>(i) == FGame.HoveredCell;
+        switch (FGame.Board[i].Content) {
+        case TContent::Empty:
+            StretchDraw(canvas, r, &FTextures[hovered ? TTextureName::HoloSphereActive : TTextureName::HoloSphere]);
+            break;
+        case TContent::X: StretchDraw(canvas, r, &FTextures[TTextureName::BlockX]); break;
+        case TContent::O: StretchDraw(canvas, r, &FTextures[TTextureName::BlockO]); break;
+        default: break; // a byte from a hand-edited saved game: no picture
+        }
+        if (static_cast<int32_t>(i) == FGame.HighlightedCell && !r.IsEmpty()) {
+            const auto highlight = Ferrow::RGBAToSolidBrush(Ferrow::MakeRGBA(RGB(50, 205, 50), 125));
+            Ferrow::GdiplusRectangle(canvas, r, highlight.get(), nullptr);
+        }
+    }
+}
+
+void TBoardView::RedrawAll()
+{
+    RenderBoard();
+    update();
+}
+
+// ---------------------------------------------------------------------------
+// Painting
+
+void TBoardView::DrawBoxPaint(TCanvas &Canvas)
+{
+    const int w = width();
+    const int h = height();
+
+    if (FDebugMode) {
+        Canvas.Brush.SetStyle(bsClear);
+        Canvas.Pen.SetColor(RGB(255, 0, 0));
+        Canvas.Pen.SetStyle(psSolid);
+        Canvas.Pen.SetWidth(1);
+        Canvas.Rectangle(FBoardRect);
+
+        // The window's font, white "Segoe Fluent Icons", at 14 points on a
+        // solid red.
+        Canvas.Brush.SetColor(RGB(255, 0, 0));
+        Canvas.Font.SetName(QStringLiteral("Segoe Fluent Icons"));
+        Canvas.Font.SetColor(clWhite);
+        Canvas.Font.SetSize(14);
+        const int y = h - Canvas.TextHeight(QStringLiteral("A"));
+        Canvas.TextOut(20, y, DebugOverlayText(w, h, FGame.CurrentTurn));
+    }
+
+    // One copy of the cached picture, its key colour left out.
+    if (!FBoardBitmap.Empty())
+        Canvas.Draw(FBoardRect.Left, FBoardRect.Top, FBoardBitmap);
+
+    FBanner.Draw(Canvas, h);
+    MarkFirstPaint();
+}
+
+// The start-up measurement asks the program to report its first painted
+// frame and leave (docs/measuring.md).
+void TBoardView::MarkFirstPaint()
+{
+    if (FFirstPaintMarked)
+        return;
+    FFirstPaintMarked = true;
+    if (qEnvironmentVariableIsSet("TRISK_EXIT_AFTER_FIRST_PAINT")) {
+        QTimer::singleShot(0, qApp, [] {
+            std::printf("first-paint %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Pointer
+
+void TBoardView::DrawBoxMouseMove(Qt::KeyboardModifiers, int X, int Y)
+{
+    const int32_t oldCell = FGame.HoveredCell;
+    const bool oldBannerHovered = FBanner.Hovered();
+    const TPoint at(X, Y);
+
+    if (FPointerMoved)
+        FPointerMoved();
+
+    FGame.HoveredCell = -1;
+    for (std::size_t i = 0; i < FGame.Board.size(); ++i) {
+        if (CellRect(FGame.Board[i], FCellWidth, FCellHeight).Contains(at)) {
+            FGame.HoveredCell = static_cast<int32_t>(i);
+            break;
+        }
+    }
+    // Over the banner's last rectangle its fill and close cross follow the
+    // pointer.
+    const bool bannerChanged = FBanner.PointerMoved(at);
+
+    if (FGame.HoveredCell != -1)
+        SetCursor(TCursor::crDrag);
+    else if (FBanner.Hovered())
+        SetCursor(TCursor::crHandPoint);
+    else
+        SetCursor(TCursor::crDefault);
+
+    if (FGame.HoveredCell != oldCell)
+        RenderBoard();
+    if (FGame.HoveredCell != oldCell || FBanner.Hovered() != oldBannerHovered || bannerChanged)
+        update();
+}
+
+void TBoardView::DrawBoxMouseDown(TMouseButton, Qt::KeyboardModifiers, int, int) {}
+
+void TBoardView::DrawBoxMouseUp(TMouseButton, Qt::KeyboardModifiers, int, int)
+{
+    // Any button: the cell is the one found by the last pointer move.
+    FGame.PlayerMove();
+}
+
+void TBoardView::DrawBoxClick()
+{
+    FBanner.Click();
+}
+
+void TBoardView::DrawBoxDragOver(int, int, bool &Accept)
+{
+    Accept = true;
+}
+
+void TBoardView::PressCell(int32_t Cell)
+{
+    const int32_t pointerCell = FGame.HoveredCell;
+    FGame.HoveredCell = Cell;
+    FGame.PlayerMove();
+    FGame.HoveredCell = pointerCell;
+    RedrawAll();
+}
+
+// ---------------------------------------------------------------------------
+// Banner and hint
+
+void TBoardView::ShowNotification(const QString &Text)
+{
+    FBanner.ShowNotification(Text);
+    AnnounceNotification();
+}
+
+void TBoardView::ShowHighlight(int32_t Cell)
+{
+    FGame.HighlightedCell = Cell;
+    RedrawAll();
+    // A second hint within the period moves the mark but keeps the period:
+    // enabling a running timer does not restart it.
+    FClearHighlight->SetEnabled(true);
+}
+
+void TBoardView::ClearHighlightTimer()
+{
+    FGame.HighlightedCell = -1;
+    RedrawAll();
+    FClearHighlight->SetEnabled(false);
+}
+
+// ---------------------------------------------------------------------------
+// Screen readers: the painted cells and the banner are the view's items.
+
+std::vector<TAccessibleItem> TBoardView::BoardItems()
+{
+    std::vector<TAccessibleItem> items;
+    for (std::size_t i = 0; i < FGame.Board.size() && i < CellCount; ++i) {
+        TAccessibleItem cell;
+        cell.Name = CellAccessibleName(static_cast<int>(i), FGame.Board[i].Content);
+        if (static_cast<int32_t>(i) == FGame.HighlightedCell)
+            cell.Description = QStringLiteral("Hint");
+        cell.Bounds = CellRect(FGame.Board[i], FCellWidth, FCellHeight);
+        cell.Press = [this, i] { PressCell(static_cast<int32_t>(i)); };
+        items.push_back(std::move(cell));
+    }
+    TAccessibleItem banner;
+    banner.Role = QAccessible::AlertMessage;
+    banner.Name = FBanner.Text();
+    banner.Bounds = FBanner.Rect();
+    banner.Visible = FBanner.Shown();
+    items.push_back(std::move(banner));
+    return items;
+}
+
+int TBoardView::BannerItemIndex() const
+{
+    return static_cast<int>(std::min<std::size_t>(FGame.Board.size(), CellCount));
+}
+
+void TBoardView::AnnounceNotification()
+{
+    const int banner = BannerItemIndex();
+    NotifyAccessibleItem(*this, banner, QAccessible::NameChanged);
+    NotifyAccessibleItem(*this, banner, QAccessible::Alert);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The board view (DrawBox): the paint box between the title strip and the
+// button bar. It lays out the board square and the nine cells, keeps the
+// board picture (the board texture, a picture per cell, the hint mark) and
+// rebuilds it only when it changes, composes it with the notification banner
+// on every paint, tracks the pointer over cells and banner, and turns a
+// release over a cell into the player's move.
+
+#include "app/NotificationBanner.h"
+#include "app/TextureSet.h"
+#include "game/Game.h"
+#include "platform/Bitmap.h"
+#include "platform/Controls.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class TCanvas;
+
+// The colour of the board picture that is left out when it is drawn, so the
+// window's background shows through: RGB(125, 173, 228).
+inline constexpr TColor BoardKeyColor = RGB(125, 173, 228);
+
+// The square of a cell, used both to draw it and to hit-test it.
+TRect CellRect(const TCell &Cell, int32_t CellWidth, int32_t CellHeight);
+
+// The debug line under the board: "Scale ", the view's height / width, ", Turn: "
+// and the side to move as a number.
+QString DebugOverlayText(int Width, int Height, TContent Turn);
+
+// A cell as a screen reader names it: its place and what it holds, such as
+// "Top left, X" or "Centre, empty".
+QString CellAccessibleName(int Cell, TContent Content);
+
+class TBoardView : public TPaintBox {
+public:
+    // Shows Game's board with Textures; both outlive the view. PointerMoved
+    // is told of every pointer move over the view before the view looks at
+    // it (the window hides the title strip in full screen).
+    TBoardView(QWidget *Parent, TGame &Game, const TTextureSet &Textures, std::function<void()> PointerMoved);
+
+    // Places the board square and the cells in the view as it is now sized,
+    // giving the board its nine cells on the first call. Draws nothing.
+    void ComputeLayout();
+    // Rebuilds the board picture from the board, the hovered and the
+    // highlighted cell.
+    void RenderBoard();
+    // Rebuilds the board picture and schedules a repaint.
+    void RedrawAll();
+
+    // Posts a message in the banner and tells screen readers.
+    void ShowNotification(const QString &Text);
+    // Marks Cell for a moment (a hint): the mark goes with ClearHighlightTimer,
+    // 1.5 s after the first of hints in a row.
+    void ShowHighlight(int32_t Cell);
+    void ClearHighlightTimer();
+
+    // "-debug": outlines of the board and the cells and a line of figures.
+    void SetDebugMode(bool Value);
+    bool DebugMode() const { return FDebugMode; }
+
+    // Places the mark of the side to move on Cell, as a release over it does,
+    // keeping the pointer's own cell for its next release.
+    void PressCell(int32_t Cell);
+
+    // --- the handlers of the paint box ---
+    void DrawBoxPaint(TCanvas &Canvas);
+    void DrawBoxMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void DrawBoxMouseDown(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void DrawBoxMouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void DrawBoxClick();
+    void DrawBoxDragOver(int X, int Y, bool &Accept);
+
+    TNotificationBanner &Banner() { return FBanner; }
+    const TNotificationBanner &Banner() const { return FBanner; }
+    const TRect &BoardRect() const { return FBoardRect; }
+    int32_t CellWidth() const { return FCellWidth; }
+    int32_t CellHeight() const { return FCellHeight; }
+    const TBitmap &BoardBitmap() const { return FBoardBitmap; }
+    // How often the board picture has been rebuilt (a pointer move inside one
+    // cell must not rebuild it).
+    int BoardRenders() const { return FBoardRenders; }
+    TTimer &ClearHighlight() { return *FClearHighlight; }
+
+private:
+    // The nine cells row by row, then the banner, as screen readers know them.
+    std::vector<TAccessibleItem> BoardItems();
+    int BannerItemIndex() const;
+    void AnnounceNotification();
+    void MarkFirstPaint();
+
+    TGame &FGame;
+    const TTextureSet &FTextures;
+    std::function<void()> FPointerMoved;
+    TNotificationBanner FBanner;
+    TRect FBoardRect;
+    int32_t FCellWidth = 0;
+    int32_t FCellHeight = 0;
+    TBitmap FBoardBitmap;
+    int FBoardRenders = 0;
+    bool FDebugMode = false;
+    bool FFirstPaintMarked = false;
+    TTimer *FClearHighlight = nullptr;
+};

@@ -1,0 +1,125 @@
+#include "app/NotificationBanner.h"
+
+#include "pack/ColorUtils.h"
+#include "pack/Graphics.h"
+#include "platform/Arith.h"
+#include "platform/Canvas.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int StartLife = 1000;
+constexpr int NormalFade = 10;
+constexpr int FastFade = 40;
+// Below this life the banner fades; above it, it is fully opaque.
+constexpr int Opaque = 255;
+constexpr int TickMs = 5;
+// From the view's left and bottom edges.
+constexpr int Margin = 20;
+constexpr TColor Wheat = RGB(245, 222, 179);
+constexpr TColor Aqua = RGB(0, 255, 255);
+// The cross glyph of the desktop's symbol fonts; the font layer maps it.
+constexpr char16_t CloseGlyph = 0xE10A;
+
+} // namespace
+
+TNotificationBanner::TNotificationBanner(QWidget &View)
+    : FView(View), FAnimateNotification(new TTimer(TickMs, false, &View))
+{
+    FAnimateNotification->OnTimer = [this] { AnimateNotificationTimer(); };
+}
+
+void TNotificationBanner::ScaleInterface(int ClientHeight, int FontSize)
+{
+    FHeight = ClientHeight / 12;
+    FWidth = static_cast<int>(Round(FHeight * 3.75));
+    FFontSize = FontSize;
+}
+
+void TNotificationBanner::ShowNotification(const QString &Text)
+{
+    FLife = StartLife;
+    FText = Text;
+    FFadeStep = NormalFade;
+    RenderNotification();
+    FAnimateNotification->SetEnabled(true);
+    FView.repaint();
+}
+
+void TNotificationBanner::RenderNotification()
+{
+    using Ferrow::TTextFlag;
+    const int32_t w = FWidth;
+    FBitmap.SetSize(w, FHeight);
+    TCanvas &canvas = FBitmap.Canvas();
+
+    canvas.Pen.SetColor(clBlack);
+    canvas.Brush.SetColor(FHovered ? Ferrow::MixColors(Wheat, Aqua, 25) : Wheat);
+    canvas.Pen.SetWidth(3);
+    canvas.Font.SetColor(clBlack);
+    canvas.Font.SetSize(FFontSize);
+    canvas.Font.SetName(QStringLiteral("Segoe UI"));
+
+    // The banner is exactly as tall as the wrapped text plus 40 pixels.
+    const Ferrow::TTextFlags textFlags = TTextFlag::txWordWrap | TTextFlag::txCenter;
+    const TRect measured = Ferrow::MeasureTextInRect(canvas, TRect(8, 18, w - 8, FHeight - 8), FText, textFlags, 0);
+    const int32_t height = measured.Height() + 40;
+    FBitmap.SetHeight(height);
+
+    canvas.Rectangle(0, 0, w, height);
+    Ferrow::DrawTextInRect(canvas, TRect(8, 18, w - 8, height - 8), FText, textFlags, 0);
+
+    // The cross is red while the pointer rests in the box it had last time.
+    canvas.Font.SetColor(FCloseRect.Contains(FPointer) ? clRed : clBlack);
+    FCloseRect = TRect(w - 20, 0, w, 20);
+    canvas.Font.SetSize(12);
+    canvas.Font.SetName(QStringLiteral("Segoe UI"));
+    canvas.Brush.SetStyle(bsClear);
+    Ferrow::DrawTextInRect(canvas, FCloseRect, QString(QChar(CloseGlyph)), TTextFlag::txVCenter | TTextFlag::txCenter,
+                           0);
+
+    FCloseRect.Offset(FRect.Left, FRect.Top);
+}
+
+void TNotificationBanner::AnimateNotificationTimer()
+{
+    FLife -= FFadeStep;
+    if (FLife <= 0) {
+        FLife = 0;
+        FAnimateNotification->SetEnabled(false);
+    }
+    // While fully opaque there is nothing new to show.
+    if (FLife < Opaque)
+        FView.update();
+}
+
+void TNotificationBanner::Draw(TCanvas &Canvas, int ViewHeight)
+{
+    if (FLife <= 0 || FBitmap.Empty())
+        return;
+    FRect = Bounds(Margin, ViewHeight - FBitmap.Height() - Margin, FBitmap.Width(), FBitmap.Height());
+    Canvas.Draw(FRect.Left, FRect.Top, FBitmap, static_cast<uint8_t>(std::min(FLife, Opaque)));
+}
+
+bool TNotificationBanner::PointerMoved(TPoint At)
+{
+    FPointer = At;
+    const bool wasHovered = FHovered;
+    FHovered = FLife > 0 && FRect.Contains(At);
+    // The last rectangle is looked at whether or not the banner still shows.
+    if (FHovered == wasHovered && !FRect.Contains(At))
+        return false;
+    RenderNotification();
+    return true;
+}
+
+void TNotificationBanner::Click()
+{
+    if (FHovered && FLife > Opaque) {
+        FLife = Opaque;
+        FFadeStep = FastFade;
+    }
+}

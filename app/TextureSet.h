@@ -1,0 +1,54 @@
+#pragma once
+// The pictures of a textures folder: the 18 of the board and the buttons,
+// kept for the life of the window, and the window's background, which the
+// window hands to its background control. Also where a stored textures
+// folder and the files in it are found on disk, for the sounds as well.
+
+#include "platform/PngImage.h"
+
+#include <QString>
+
+#include <array>
+
+using TTexture = TPngImage;
+
+// The 18 pictures of the board and the buttons, in texture-file order.
+enum class TTextureName {
+    GameBoard, HoloSphere, HoloSphereActive, BlockX, BlockO, ButtonMore, ButtonLess, ButtonAbout, ButtonSettings,
+    ButtonReload, ButtonHuman, ButtonRobot, ButtonHint, ButtonAuto, ButtonAI0, ButtonAI1, ButtonAI2, ButtonAI3
+};
+inline constexpr std::size_t TextureCount = 18;
+
+// The files of the 18 pictures (each name starting with a backslash), in the
+// order they are read, and the background's.
+extern const std::array<const char *, TextureCount> TextureFiles;
+inline constexpr const char *BackgroundFileName = "\\background.png";
+
+class TTextureSet {
+public:
+    // The 18 empty pictures.
+    TTextureSet() = default;
+    TTextureSet(const TTextureSet &) = delete;
+    TTextureSet &operator=(const TTextureSet &) = delete;
+
+    const TTexture &operator[](TTextureName Name) const { return FTextures[static_cast<std::size_t>(Name)]; }
+
+    // Reads the 18 pictures and the background of the textures folder Dir (as
+    // stored, with backslashes), the background into Background. Every file
+    // is read and checked, in file order; the pictures a new game shows (the
+    // background, the board, its empty cells and the closed menu's button)
+    // are decoded here, the rest when first drawn. The first file that cannot
+    // be read raises its exception after the files before it have been taken
+    // over: those stay replaced, the rest and Background keep their old
+    // contents.
+    void LoadAssets(const QString &Dir, TPngImage &Background);
+
+private:
+    // Loading replaces a picture's contents, never the picture, so the
+    // references the drawing code holds stay valid.
+    std::array<TTexture, TextureCount> FTextures;
+};
+
+// The native path of file FileName (a plain name such as "click.wav") of the
+// stored textures folder Dir.
+QString TextureFilePath(const QString &Dir, const QString &FileName);
