@@ -16,6 +16,9 @@
 // starts (the preset, the accent colours, the surround colour Pen.Color and
 // the sub text's colour), as the design has it.
 //
+// Button.cpp holds the behaviour, ButtonPaint.cpp the look and the paint,
+// ButtonPresets.cpp the presets.
+//
 // Failures: none are reported by this unit. A picture or icon that cannot be
 // measured or drawn shows as U+1F6AB in front of the caption.
 
