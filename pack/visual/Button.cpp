@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "pack/ColorUtils.h"
@@ -300,8 +301,10 @@ void CButton::SetFlatButton(bool Value)
 void CButton::SetFlatComplete(bool Value)
 {
     FFlatComplete = Value;
+    // The field, not the setter: the underline's own paint would come
+    // before this one.
     if (Value)
-        FUnderLine.SetEnable(false);
+        FUnderLine.FUnderLn = false;
     Paint();
 }
 
@@ -374,12 +377,18 @@ void CButton::StartFade()
 
 void CButton::FadeTick()
 {
+    if (StepFade())
+        Paint();
+}
+
+bool CButton::StepFade()
+{
     if (FAnimations.TimeProg >= FAnimations.FASpeed()) {
         FadeAnim->SetEnabled(false);
-        return;
+        return false;
     }
     ++FAnimations.TimeProg;
-    Paint();
+    return true;
 }
 
 void CButton::Invalidate()
@@ -417,7 +426,12 @@ void CButton::MouseDown(TMouseButton Button, Qt::KeyboardModifiers Shift, int X,
     // A button that cannot take the focus ignores the press.
     if (!CanFocus(*this))
         return;
-    setFocus(Qt::MouseFocusReason);
+    {
+        // Taking the focus lights the button, which the press turns to
+        // pressed at once: only the pressed look is painted.
+        const QScopedValueRollback<bool> held(FPaintHeld, true);
+        setFocus(Qt::MouseFocusReason);
+    }
     ChangeState(mbsDown, true);
     AnimatePress(false);
 }
@@ -430,7 +444,6 @@ void CButton::MouseUp(TMouseButton Button, Qt::KeyboardModifiers Shift, int X, i
         return;
     // Wherever the pointer is now.
     ChangeState(mbsEnter, true);
-    Paint();
     AnimatePress(true);
 }
 
@@ -440,7 +453,11 @@ void CButton::KeyPress(QChar &Key)
         OnKeyPress(*this, Key);
     if (Key != QChar(13))
         return;
-    ChangeState(mbsDown, true);
+    {
+        // Pressed and let go in one step: only the second look is painted.
+        const QScopedValueRollback<bool> held(FPaintHeld, true);
+        ChangeState(mbsDown, true);
+    }
     ChangeState(mbsEnter, false);
     Click();
 }
@@ -503,7 +520,8 @@ void CButton::AnimatePressAtDraw(bool Restore)
         const int dy = std::max<int>(1, static_cast<int>(Round(height() / 50.0)));
         ShX += Restore ? -dx : dx;
         ShY += Restore ? -dy : dy;
-        FadeTick();
+        // The fade moves on with the animation; one paint shows both.
+        StepFade();
         Paint();
     }
 }
@@ -522,9 +540,14 @@ void CButton::AnimatePressComponent(bool Restore)
     for (int i = 0; i < FAnimations.PAShrinkAmount(); ++i) {
         BlockingSleep(FAnimations.PADelay());
         FFont.SetSize(FFont.Size() - fs);
-        // About the centre: half the step moves the top-left corner.
-        setGeometry(x() + static_cast<int>(Round(w / 2.0)), y() + static_cast<int>(Round(h / 2.0)), width() - w,
-                    height() - h);
+        {
+            // The resize would paint the step before the move: the step
+            // paints once, after both.
+            const QScopedValueRollback<bool> held(FPaintHeld, true);
+            // About the centre: half the step moves the top-left corner.
+            setGeometry(x() + static_cast<int>(Round(w / 2.0)), y() + static_cast<int>(Round(h / 2.0)),
+                        width() - w, height() - h);
+        }
         Paint();
     }
 }

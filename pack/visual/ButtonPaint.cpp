@@ -468,7 +468,7 @@ void CButton::Compose(const TBitmap &Face)
 
 void CButton::Paint()
 {
-    if (!parentWidget() || FIsDestroy)
+    if (!parentWidget() || FIsDestroy || FPaintHeld)
         return;
     const QScopedValueRollback<bool> painting(FPainting, true);
     ApplyGlobalSync();
