@@ -1,8 +1,8 @@
 #include "game/Game.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
+
+#include "platform/Sleep.h"
 
 TGame::TGame(TGameServices &services) : FServices(services) {}
 
@@ -67,7 +67,7 @@ void TGame::ComputerMove()
     const int32_t cell = CalculateBestMove(side, Options.Difficulty);
     if (cell == -1)
         return; // no empty cell: nothing placed, the turn stays
-    Wait(ComputerDelayMs);
+    BlockingSleep(ComputerDelayMs);
     Board[static_cast<std::size_t>(cell)].Content = SideOf(side);
     EndTurn();
 }
@@ -126,10 +126,4 @@ void TGame::EndGame(TContent winner)
         NewGame();
     else
         FServices.CloseMainWindow();
-}
-
-void TGame::Wait(int milliseconds) const
-{
-    if (milliseconds > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

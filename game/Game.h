@@ -43,7 +43,7 @@ public:
     TPlayerOptions Options;
 
     // How long the computer "thinks" before its mark appears, blocking the
-    // caller. Tests set it to 0.
+    // caller (through BlockingSleep, where a test can take the wait).
     int ComputerDelayMs = 200;
 
     // --- board ---
@@ -102,7 +102,6 @@ private:
     Ferrow::TIntList EmptyCellsOfLinesHolding(TContent side, int marks) const;
     // A random element of the list: every position equally likely.
     int32_t RandomElement(const Ferrow::TIntList &list);
-    void Wait(int milliseconds) const;
     void Report(const TGameFileReport &report); // banner or error dialog
 
     TGameServices &FServices;

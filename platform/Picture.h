@@ -161,6 +161,9 @@ public:
     void SetAnimateLoop(TGIFLoop value);
     int FrameCount() const;
     int CurrentFrame() const;
+    // The movie that plays the frames, for tests that step it by hand
+    // (jumpToNextFrame stands for a tick of its timer); null before a load.
+    QMovie *Movie() const { return movie_.get(); }
 
 private:
     void Reload();

@@ -16,11 +16,11 @@ TSleepHandler &Handler()
 
 void BlockingSleep(int Milliseconds)
 {
-    if (const TSleepHandler &handler = Handler()) {
-        handler(Milliseconds);
+    if (Milliseconds <= 0)
         return;
-    }
-    if (Milliseconds > 0)
+    if (const TSleepHandler &handler = Handler())
+        handler(Milliseconds);
+    else
         std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
 }
 

@@ -8,8 +8,9 @@
 
 #include <functional>
 
-// Blocks the calling thread for Milliseconds (nothing for 0 or less), or
-// hands the wait to the handler installed with SetSleepHandler.
+// Blocks the calling thread for Milliseconds, or hands the wait to the
+// handler installed with SetSleepHandler. 0 or less is no wait: it reaches
+// neither, so a handler sees only the waits that would block.
 void BlockingSleep(int Milliseconds);
 
 // Replaces the real wait with Handler; an empty function restores it.

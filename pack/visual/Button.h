@@ -10,11 +10,14 @@
 // and closes a modal form by writing its ModalResult into it.
 //
 // Painting is synchronous: every property change, state change, fade step
-// and press-animation step runs Paint at once, which draws the whole button
-// into the control's own picture; Qt's paint event only copies that finished
-// picture to the screen. Paint also brings a few properties up to date as it
-// starts (the preset, the accent colours, the surround colour Pen.Color and
-// the sub text's colour), as the design has it.
+// and press-animation step runs Paint at once, and once only, which draws
+// the whole button into the control's own picture; Qt's paint event only
+// copies that finished picture to the screen. Paint also brings a few
+// properties up to date as it starts (the preset, the accent colours, the
+// surround colour Pen.Color and the sub text's colour), as the design has it.
+//
+// Button.cpp holds the behaviour, ButtonPaint.cpp the look and the paint,
+// ButtonPresets.cpp the presets.
 //
 // Failures: none are reported by this unit. A picture or icon that cannot be
 // measured or drawn shows as U+1F6AB in front of the caption.
@@ -491,6 +494,9 @@ private:
 
     void ChangeState(CButtonState Value, bool Notify);
     void StartFade();
+    // Moves the running fade on by one step without painting; false when
+    // it had ended (and the timer is stopped).
+    bool StepFade();
     TColor SourceBackColor(CButtonState State, bool Flat, bool Gradient) const;
     TColor SourceTextColor(CButtonState State) const;
     void ApplyPresetColors();
@@ -528,6 +534,9 @@ private:
     std::unique_ptr<TPicture> FBitmap;
     bool FIsDestroy = false;
     bool FPainting = false;
+    // Set while one step makes several changes that would each paint: the
+    // step paints once, after them.
+    bool FPaintHeld = false;
     TColor FMBTColor = clWhite;
     bool FTransparent = true;
     bool FCustTColor = false;

@@ -15,9 +15,6 @@
 #include <unistd.h>
 #endif
 
-#include <chrono>
-#include <random>
-#include <thread>
 
 namespace {
 
@@ -218,39 +215,40 @@ TEST_F(GameFileTest, AFailedSaveReportsAndKeepsTheOldFileWhole)
 
 TEST_F(GameFileTest, AKilledSaveNeverLeavesAPartialFile)
 {
-    // A child saves two positions of different lengths in turn, as fast as
-    // it can; it is killed at random moments. Each time, game.dat must be
-    // one of the two whole files.
+    // A child saves a longer position over the saved one and is killed
+    // (SIGXFSZ) the moment its writing passes a file size limit: once at
+    // every byte of the new file. game.dat must stay the old whole file, and
+    // become the new one only when the limit lets the save finish.
     const std::string folder = GameDataFolder();
     const TSavedGame longer{{200, 201, 202, 203, 204, 205, 206, 207, 208}, 209};
-    const std::string first = FormatSavedGame(MidGame), second = FormatSavedGame(longer);
+    const std::string old = FormatSavedGame(MidGame), saved = FormatSavedGame(longer);
     SaveGameFile(folder, MidGame);
 
-    std::mt19937 random(7);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-    int kills = 0;
-    while (kills < 300 && std::chrono::steady_clock::now() < deadline) {
+    for (std::size_t limit = 0; limit <= saved.size(); ++limit) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (unsigned i = 0;; ++i) {
-                try {
-                    SaveGameFile(folder, i % 2 ? MidGame : longer);
-                } catch (...) {
-                    ::_exit(1);
-                }
+            const rlimit noCore{0, 0};
+            const rlimit size{limit, limit};
+            if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &size) != 0)
+                ::_exit(2);
+            try {
+                SaveGameFile(folder, longer);
+            } catch (...) {
+                ::_exit(1);
             }
+            ::_exit(0);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 2000));
-        ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child failed on its own";
-        const std::string bytes = ReadAll(File);
-        ASSERT_TRUE(bytes == first || bytes == second) << "after " << kills << " kills: " << testing::PrintToString(bytes);
-        ++kills;
+        const bool finishes = limit == saved.size();
+        if (finishes) {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save within its limit failed";
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "not killed at byte " << limit;
+        }
+        ASSERT_EQ(ReadAll(File), finishes ? saved : old) << "killed at byte " << limit;
     }
-    EXPECT_GT(kills, 20);
     EXPECT_EQ(LoadGameFile(folder).Status, TLoadStatus::lsLoaded);
 }
 

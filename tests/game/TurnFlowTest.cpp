@@ -2,8 +2,10 @@
 // checked through the board, the state and the calls the window receives.
 
 #include "tests/game/GameFixture.h"
+#include "platform/Sleep.h"
 
-#include <chrono>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -16,6 +18,26 @@ protected:
         Game.HoveredCell = cell;
         Game.PlayerMove();
     }
+};
+
+// A blocking wait the game asked for, and the board as it stood then.
+using TWait = std::pair<int, std::string>;
+
+// Takes the game's waits for its lifetime, returning at once.
+class TWaitRecorder {
+public:
+    explicit TWaitRecorder(const TGame &game)
+        : FPrevious(SetSleepHandler([this, &game](int ms) { Waits.emplace_back(ms, BoardText(game)); }))
+    {
+    }
+    ~TWaitRecorder() { SetSleepHandler(FPrevious); }
+    TWaitRecorder(const TWaitRecorder &) = delete;
+    TWaitRecorder &operator=(const TWaitRecorder &) = delete;
+
+    std::vector<TWait> Waits;
+
+private:
+    TSleepHandler FPrevious;
 };
 
 } // namespace
@@ -204,10 +226,33 @@ TEST_F(TurnFlow, LoadedFinishedPositionIsAnnouncedAtTheNextEndOfTurn)
     EXPECT_EQ(Services.ArgumentsOf("ShowEndGameDialog"), std::vector<std::string>{"O has won!"});
 }
 
-TEST_F(TurnFlow, ComputerWaitBlocksForTheSetDelay)
+TEST_F(TurnFlow, TheComputerWaitsItsDelayBeforeItsMarkAndOnlyWhenItMoves)
 {
-    Game.ComputerDelayMs = 50;
-    const auto start = std::chrono::steady_clock::now();
-    Game.ComputerMove();
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    struct Case {
+        const char *name;
+        const char *board;
+        int delay;
+        std::function<void()> move;
+        std::vector<TWait> waits; // each with the board as it stood then
+        const char *after;
+    };
+    const auto click = [this](int32_t cell) { return [this, cell] { Click(cell); }; };
+    const auto computer = [this] { Game.ComputerMove(); };
+    const Case cases[] = {
+        {"answer to the player", ".........", 200, click(0), {{200, "X........"}}, "X...O...."},
+        {"another delay", ".........", 37, click(0), {{37, "X........"}}, "X...O...."},
+        {"no empty cell", "XOXXOOOXX", 200, computer, {}, "XOXXOOOXX"},
+        {"the player's move ended the game", "XX.OO....", 200, click(2), {}, "XXXOO...."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBoard(c.board);
+        Game.CurrentTurn = TContent::X;
+        Game.GameActive = true;
+        Game.ComputerDelayMs = c.delay;
+        TWaitRecorder recorder(Game);
+        c.move();
+        EXPECT_EQ(recorder.Waits, c.waits);
+        EXPECT_EQ(BoardText(Game), c.after);
+    }
 }

@@ -4,13 +4,13 @@
 #include "platform/Bitmap.h"
 #include "platform/PngImage.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QMovie>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -128,37 +128,57 @@ TEST(PictureTest, HolderCopiesAndReportsContentChanges)
     EXPECT_EQ(other.Width(), 0);
 }
 
-TEST(PictureTest, GifAnimatesOnlyWhenAsked)
+TEST(PictureTest, GifAnimatesOnlyWhenAskedAndLoopsAsSet)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("anim.gif");
     WriteFile(path, BuildAnimatedGif());
-    TGIFImage gif;
-    gif.LoadFromFile(path);
-    EXPECT_EQ(gif.FrameCount(), 2);
-    EXPECT_EQ(gif.ToImage().pixel(0, 0), qRgb(255, 0, 0));
-
-    int frames = 0;
-    gif.OnChange = [&] { ++frames; };
-    auto pump = [](int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255); // the first pixel of each frame
+    struct Case {
+        TGIFLoop loop;
+        std::vector<QRgb> shown; // after each tick, while the movie runs
+        int changes;             // reported from the start on
+        bool running;            // after those ticks
     };
-    pump(100);
-    EXPECT_EQ(frames, 0) << "not animating by default";
+    // The file loops forever by itself; played once, it stops on its last
+    // frame instead of showing the first again.
+    const Case cases[] = {
+        {glContinously, {red, blue, red, blue}, 5, true},
+        {glDisabled, {blue}, 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.loop));
+        TGIFImage gif;
+        gif.LoadFromFile(path);
+        EXPECT_EQ(gif.FrameCount(), 2);
+        EXPECT_EQ(gif.ToImage().pixel(0, 0), red);
+        QMovie *movie = gif.Movie();
+        ASSERT_NE(movie, nullptr);
+        EXPECT_NE(movie->state(), QMovie::Running) << "not animating by default";
 
-    gif.SetAnimateLoop(glContinously);
-    gif.SetAnimationSpeed(200);
-    gif.SetAnimate(true);
-    QElapsedTimer waited;
-    waited.start();
-    while (frames < 3 && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_GE(frames, 3) << "frames advance and keep looping";
-    gif.SetAnimate(false);
-    const int stopped = frames;
-    pump(100);
-    EXPECT_EQ(frames, stopped);
+        int changes = 0;
+        gif.OnChange = [&] { ++changes; };
+        gif.SetAnimateLoop(c.loop);
+        gif.SetAnimationSpeed(200);
+        gif.SetAnimate(true);
+        // Starting shows the next frame at once.
+        EXPECT_EQ(movie->speed(), 200);
+        EXPECT_EQ(gif.ToImage().pixel(0, 0), blue);
+        EXPECT_EQ(changes, 1);
+        // Each jump stands for a tick of the movie's timer, which ticks only
+        // while the movie runs.
+        std::vector<QRgb> shown;
+        while (movie->state() == QMovie::Running && shown.size() < c.shown.size()) {
+            movie->jumpToNextFrame();
+            shown.push_back(gif.ToImage().pixel(0, 0));
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(changes, c.changes);
+        EXPECT_EQ(movie->state() == QMovie::Running, c.running);
+
+        gif.SetAnimate(false);
+        EXPECT_NE(movie->state(), QMovie::Running);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <memory>
 #include <optional>
@@ -68,6 +69,15 @@ protected:
         SetApplicationActive(FWasActive);
         SetRegistryStore(nullptr);
         Ferrow::AccentReadTime = 0;
+    }
+
+    // Makes the form the active window, so that focus events arrive and
+    // repaints reach the screen at once; false when it did not become one.
+    bool ActivateForm()
+    {
+        Form->activateWindow();
+        QApplication::processEvents();
+        return QApplication::activeWindow() == Form.get();
     }
 
     // A shown button on the form (owned by it).

@@ -14,6 +14,7 @@
 #include "platform/Controls.h"
 #include "platform/Bitmap.h"
 #include "platform/Picture.h"
+#include "tests/support/PaintCounter.h"
 
 using namespace Ferrow;
 using namespace ButtonTesting;
@@ -507,6 +508,64 @@ TEST_F(ButtonTest, PressAnimationOfTheComponentShrinksItAboutTheCentreAndBack)
     EXPECT_EQ(Sleeps, std::vector<int>(12, 2));
 }
 
+TEST_F(ButtonTest, OneStepOfTheUserPaintsOnce)
+{
+    ASSERT_TRUE(ActivateForm());
+    KeyCatcher other(Form.get());
+    struct Case {
+        const char *Name;
+        std::function<void(CButton &)> Arrange;
+        std::function<void(CButton &)> Step;
+    };
+    const auto left = Qt::LeftButton;
+    const Case cases[] = {
+        // Taking the focus lights the button, the press turns it pressed.
+        {"press, taking the focus", [&](CButton &) { other.setFocus(); },
+         [&](CButton &b) {
+             Mouse(b, QEvent::MouseButtonPress, left);
+             EXPECT_TRUE(b.hasFocus());
+         }},
+        {"release", [&](CButton &b) { Mouse(b, QEvent::MouseButtonPress, left); },
+         [&](CButton &b) { Mouse(b, QEvent::MouseButtonRelease, left); }},
+        // Pressed and let go at once.
+        {"Return", [](CButton &b) { b.setFocus(); }, [](CButton &b) { Key(b, Qt::Key_Return); }},
+        // It also turns the underline off, which paints by itself.
+        {"FlatComplete", [](CButton &) {}, [](CButton &b) { b.SetFlatComplete(true); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        CButton &b = NewButton();
+        c.Arrange(b);
+        TPaintCounter paints(b);
+        c.Step(b);
+        EXPECT_EQ(paints.Count, 1);
+    }
+}
+
+TEST_F(ButtonTest, EachStepOfThePressAnimationPaintsOnce)
+{
+    ASSERT_TRUE(ActivateForm());
+    const TPaintCounter *counter = nullptr;
+    std::vector<int> paintsAtWaits;
+    SetSleepHandler([&](int) { paintsAtWaits.push_back(counter->Count); });
+    for (CButtonAnimateEngine engine : {CButtonAnimateEngine::cbneAtDraw, CButtonAnimateEngine::cbneComponent}) {
+        SCOPED_TRACE(static_cast<int>(engine));
+        CButton &b = NewButton();
+        b.Animations().SetPressAnimation(true);
+        b.Animations().SetPAAnimateEngine(engine);
+        b.setFocus();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            TPaintCounter paints(b);
+            counter = &paints;
+            paintsAtWaits.clear();
+            Mouse(b, type, Qt::LeftButton);
+            // The new state, then one paint after each of the six waits.
+            EXPECT_EQ(paintsAtWaits, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+            EXPECT_EQ(paints.Count, 7);
+        }
+    }
+}
+
 TEST_F(ButtonTest, GrayOfAveragesTheChannels)
 {
     EXPECT_EQ(GrayButton::GrayOf(clWhite), clWhite);
@@ -535,9 +594,7 @@ TEST_F(ButtonTest, PicturesAreCopiedAndRepaint)
 TEST_F(ButtonTest, TabMovesTheFocusAndTheHighlightAlongTheButtons)
 {
     // Focus events need the form to be the active window.
-    Form->activateWindow();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), Form.get());
+    ASSERT_TRUE(ActivateForm());
     CButton &first = NewButton();
     CButton &second = NewButton();
     CButton &skipped = NewButton();

@@ -10,6 +10,7 @@
 
 #include "pack/visual/Panels.h"
 #include "platform/Registry.h"
+#include "tests/support/PaintCounter.h"
 
 using namespace Ferrow;
 
@@ -43,21 +44,6 @@ protected:
     }
 
     std::shared_ptr<TRegistryMemoryStore> FStore;
-};
-
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
-    int Count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++Count;
-        return false;
-    }
 };
 
 } // namespace
@@ -148,7 +134,7 @@ TEST_F(PanelTest, SameColourStartsNoRepaintAndAccentInvalidateSettles)
     panel.SetParentBackground(false);
     panel.show();
     QApplication::processEvents();
-    PaintCounter paints(panel);
+    TPaintCounter paints(panel);
 
     panel.SetColor(panel.Color());
     QApplication::processEvents();
