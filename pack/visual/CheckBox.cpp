@@ -564,33 +564,30 @@ void CCheckBox::PaintNow()
 void CCheckBox::Paint()
 {
     const QScopedValueRollback<bool> painting(FPainting, true);
-    // 1. The accent colour and the preset may change the properties used below.
+    // The accent colour and the preset may change the properties used below.
     ApplyAccentColor();
     ApplyPreset(FPreset.Kind());
-    // 2. The work bitmap, freed when the paint ends.
+    // The work bitmap, freed when the paint ends.
     TBitmap work(width(), height());
     TCanvas &canvas = work.Canvas();
     canvas.Font.Assign(Font);
-    // 3.
     TPaintLayout layout = BoxLayout(canvas);
     // The face is put together from the work bitmap even when drawing
     // fails, so the control always shows what could be drawn.
     try {
         DrawBoxAndCaption(canvas, layout);
-        // 15. The mark area and the mark's pen.
+        // The mark area and the mark's pen.
         const int h = FOptions.Width() / 2;
         const TRect &box = layout.Shape.Rect;
         const TRect inner(box.Left + h, box.Top + h, box.Right - h, box.Bottom - h);
         canvas.Brush.SetStyle(bsClear);
         canvas.Pen.SetWidth(std::max(2, (FSize.Horizontal() + FSize.Vertical()) / 16));
         canvas.Pen.SetColor(FColor.CheckIndicator());
-        // 16.
         DrawMark(canvas, inner);
     } catch (...) {
         Output(canvas, layout);
         throw;
     }
-    // 17.
     Output(canvas, layout);
 }
 
@@ -620,7 +617,7 @@ CCheckBox::TPaintLayout CCheckBox::BoxLayout(const TCanvas &Work) const
     return layout;
 }
 
-// Steps 6 to 8: the frame and fill of the current look and state.
+// The frame and fill of the current look and state.
 CCheckBox::TBoxColors CCheckBox::LookColors() const
 {
     TBoxColors colors;
@@ -639,7 +636,7 @@ CCheckBox::TBoxColors CCheckBox::LookColors() const
     return colors;
 }
 
-// Step 9: a paint at rest remembers its colours; the next change fades
+// A paint at rest remembers its colours; the next change fades
 // from them.
 void CCheckBox::RememberRestingColors(const TBoxColors &Colors)
 {
@@ -649,7 +646,7 @@ void CCheckBox::RememberRestingColors(const TBoxColors &Colors)
     FPrevPen = Colors.Pen;
 }
 
-// Step 10: the colours remembered at rest move towards the new look's by
+// The colours remembered at rest move towards the new look's by
 // P * 255 / 100 out of 255: nothing at P = 0 (the old look), and at P = 100
 // the full 255, for which MixColors returns the new colour itself, so the
 // fade ends exactly on it.
@@ -659,24 +656,18 @@ CCheckBox::TBoxColors CCheckBox::FadeColors(const TBoxColors &Colors) const
     return {MixColors(FPrevPen, Colors.Pen, amount), MixColors(FPrevBrush, Colors.Brush, amount)};
 }
 
-// Steps 4 to 14: background, box and caption on the work canvas.
+// Background, box and caption on the work canvas.
 void CCheckBox::DrawBoxAndCaption(TCanvas &Work, TPaintLayout &Layout)
 {
-    // 4.
     Work.Brush.SetColor(BackgroundColor());
     Work.FillRect(TRect(0, 0, width(), height()));
-    // 5.
     Work.Pen.SetWidth(FOptions.Width());
-    // 6 to 8.
     TBoxColors colors = LookColors();
-    // 9.
     RememberRestingColors(colors);
-    // 10.
     colors = FadeColors(colors);
-    // 11. A disabled box is grey; its mark keeps its colour.
+    // A disabled box is grey; its mark keeps its colour.
     if (!isEnabled())
         colors = {GrayOf(colors.Pen), GrayOf(colors.Brush)};
-    // 12.
     TRoundedRect &shape = Layout.Shape;
     Work.Pen.SetColor(colors.Pen);
     Work.Brush.SetColor(colors.Brush);
@@ -685,10 +676,8 @@ void CCheckBox::DrawBoxAndCaption(TCanvas &Work, TPaintLayout &Layout)
     // background stays out of the copy.
     if (FOptions.Roundness() > 0)
         shape.SetCorners(shape.RoundY() + 1);
-    // 13.
     if (FColor.AutomaticFontColor())
         Work.Font.SetColor(StyleServices().GetSystemColor(Work.Font.Color()));
-    // 14.
     Layout.TextY = shape.Top() + static_cast<int>(Round(FSize.Vertical() / 2.5)) - Work.TextHeight(FText) / 2;
     Work.Brush.SetStyle(bsClear);
     Work.TextOut(Layout.TextX, Layout.TextY, FText);
@@ -725,7 +714,7 @@ void CCheckBox::DrawMark(TCanvas &Canvas, const TRect &Inner)
     }
 }
 
-// Step 17: the face shows the whole work bitmap, or only its box with the
+// The face shows the whole work bitmap, or only its box with the
 // caption written over whatever lies beneath the control.
 void CCheckBox::Output(TCanvas &Work, const TPaintLayout &Layout)
 {

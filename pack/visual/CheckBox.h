@@ -265,7 +265,7 @@ public:
 protected:
     // Errors escaping a handler stop here (DeliverGuarded).
     bool event(QEvent *event) override;
-    // Step 16 of a paint: the mark for the state and draw style, in the mark
+    // The mark for the state and draw style, in the mark
     // area Inner, with the canvas's pen set for it.
     virtual void DrawMark(TCanvas &Canvas, const TRect &Inner);
 

@@ -392,36 +392,3 @@ TEST_F(DialogsTest, CreditsReadFromTopToBottom)
     WhenModal([&](TForm &) { Key(*form.focusWidget(), Qt::Key_Return, QStringLiteral("\r")); });
     EXPECT_EQ(form.ShowModal(), mrOk);
 }
-
-// dialogs-sheet.png in the build folder: the dialogs as they look, for a
-// person to look at (docs/assets.md).
-TEST_F(DialogsTest, ContactSheet)
-{
-    std::vector<QImage> shots;
-    TErrorForm error(&Main);
-    error.Label2->SetCaption(QStringLiteral("Invalid game load"));
-    error.Label3->SetCaption(QStringLiteral("The game save file is invalid."));
-    shots.push_back(Shot(error));
-    TWinForm win(&Main);
-    win.WinTitle->SetCaption(QStringLiteral("X has won!"));
-    shots.push_back(Shot(win));
-    TAboutForm about(&Main);
-    shots.push_back(Shot(about));
-
-    int width = 0;
-    int height = 0;
-    for (const QImage &shot : shots) {
-        width += shot.width() + 10;
-        height = std::max(height, shot.height());
-    }
-    QImage sheet(width + 10, height + 20, QImage::Format_RGB32);
-    sheet.fill(QColor(40, 40, 40));
-    QPainter painter(&sheet);
-    int x = 10;
-    for (const QImage &shot : shots) {
-        painter.drawImage(x, 10, shot);
-        x += shot.width() + 10;
-    }
-    painter.end();
-    EXPECT_TRUE(sheet.save(QStringLiteral(TRISK_BUILD_DIR "/dialogs-sheet.png")));
-}
