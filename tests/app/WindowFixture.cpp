@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QWindow>
 #include <QFile>
 #include <QImage>
@@ -188,11 +187,10 @@ void WindowTest::StartWindow(bool show)
     Form->DrawBox().installEventFilter(new PaintCounter(*Form, BoardPaints, LifeAtPaint, Form.get()));
     if (show && !Form->Terminated()) {
         Form->show();
-        // Painting starts once the window system has exposed the window.
-        QElapsedTimer clock;
-        clock.start();
-        while (!(Form->windowHandle() && Form->windowHandle()->isExposed()) && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // Painting starts once the window system has exposed the window,
+        // which the offscreen platform does as the show is handled.
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(Form->windowHandle() && Form->windowHandle()->isExposed());
         ProcessPaints();
     }
 }
