@@ -7,11 +7,13 @@
 #include "platform/Canvas.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDateTime>
 #include <QLocale>
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -72,12 +74,13 @@ QString CellAccessibleName(int Cell, TContent Content)
            ContentName(Content);
 }
 
-TBoardView::TBoardView(QWidget *Parent, TGame &Game, const TTextureSet &Textures, std::function<void()> PointerMoved)
-    : TPaintBox(Parent), FGame(Game), FTextures(Textures), FPointerMoved(std::move(PointerMoved)), FBanner(*this),
-      FClearHighlight(new TTimer(HighlightMs, false, this))
+TBoardView::TBoardView(QWidget *Parent, TGame &Game, const TTextureSet &Textures, const TKeyboardUse &KeyboardUse,
+                       std::function<void()> PointerMoved)
+    : TPaintBox(Parent), FGame(Game), FTextures(Textures), FKeyboardUse(KeyboardUse),
+      FPointerMoved(std::move(PointerMoved)), FBanner(*this), FClearHighlight(new TTimer(HighlightMs, false, this))
 {
     setObjectName(QStringLiteral("DrawBox"));
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     OnPaint = [this](QPainter &p) {
         TCanvas canvas;
         canvas.Attach(&p);
@@ -140,6 +143,8 @@ void TBoardView::ComputeLayout()
 void TBoardView::RenderBoard()
 {
     ++FBoardRenders;
+    // Every change of a mark comes here: screen readers hear of it.
+    AnnounceChangedCells();
     const int32_t width = std::max(0, FBoardRect.Width());
     const int32_t side = std::max(0, FBoardRect.Height());
     FBoardBitmap.SetSize(width, side);
@@ -222,6 +227,10 @@ void TBoardView::DrawBoxPaint(TCanvas &Canvas)
     if (!FBoardBitmap.Empty())
         Canvas.Draw(FBoardRect.Left, FBoardRect.Top, FBoardBitmap);
 
+    // The keyboard's cell, while the keyboard is in use.
+    if (hasFocus() && FKeyboardUse.InUse() && FFocusedCell < static_cast<int32_t>(FGame.Board.size()))
+        DrawFocusMark(Canvas, CellRect(FGame.Board[static_cast<std::size_t>(FFocusedCell)], FCellWidth, FCellHeight));
+
     FBanner.Draw(Canvas, h);
     MarkFirstPaint();
 }
@@ -282,6 +291,9 @@ void TBoardView::DrawBoxMouseDown(TMouseButton, Qt::KeyboardModifiers, int, int)
 
 void TBoardView::DrawBoxMouseUp(TMouseButton, Qt::KeyboardModifiers, int, int)
 {
+    // The keyboard goes on from the cell the pointer chose.
+    if (FGame.HoveredCell != -1)
+        SetFocusedCell(FGame.HoveredCell);
     // Any button: the cell is the one found by the last pointer move.
     FGame.PlayerMove();
 }
@@ -294,6 +306,79 @@ void TBoardView::DrawBoxClick()
 void TBoardView::DrawBoxDragOver(int, int, bool &Accept)
 {
     Accept = true;
+}
+
+// ---------------------------------------------------------------------------
+// Keyboard
+
+void TBoardView::keyPressEvent(QKeyEvent *Event)
+{
+    switch (Event->key()) {
+    case Qt::Key_Left: MoveFocus(-1, 0); break;
+    case Qt::Key_Right: MoveFocus(1, 0); break;
+    case Qt::Key_Up: MoveFocus(0, -1); break;
+    case Qt::Key_Down: MoveFocus(0, 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (FFocusedCell < static_cast<int32_t>(FGame.Board.size()))
+            PressCell(FFocusedCell);
+        break;
+    default:
+        // The letter keys and the window's own keys go on to the window.
+        TPaintBox::keyPressEvent(Event);
+        return;
+    }
+    Event->accept();
+}
+
+void TBoardView::MoveFocus(int Columns, int Rows)
+{
+    const int column = std::clamp(FFocusedCell % 3 + Columns, 0, 2);
+    const int row = std::clamp(FFocusedCell / 3 + Rows, 0, 2);
+    SetFocusedCell(row * 3 + column);
+}
+
+void TBoardView::SetFocusedCell(int32_t Cell)
+{
+    if (Cell == FFocusedCell)
+        return;
+    FFocusedCell = Cell;
+    update();
+    if (hasFocus())
+        AnnounceFocusedCell();
+}
+
+void TBoardView::focusInEvent(QFocusEvent *Event)
+{
+    TPaintBox::focusInEvent(Event);
+    update();
+    AnnounceFocusedCell();
+}
+
+void TBoardView::focusOutEvent(QFocusEvent *Event)
+{
+    TPaintBox::focusOutEvent(Event);
+    update();
+}
+
+void TBoardView::AnnounceFocusedCell()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && FFocusedCell < static_cast<int32_t>(FGame.Board.size()))
+            NotifyAccessibleItem(*this, FFocusedCell, QAccessible::Focus);
+    });
+}
+
+void TBoardView::AnnounceChangedCells()
+{
+    for (std::size_t i = 0; i < FGame.Board.size() && i < CellCount; ++i) {
+        const TContent content = FGame.Board[i].Content;
+        if (content == FAnnouncedContents[i])
+            continue;
+        FAnnouncedContents[i] = content;
+        NotifyAccessibleItem(*this, static_cast<int>(i), QAccessible::NameChanged);
+    }
 }
 
 void TBoardView::PressCell(int32_t Cell)
@@ -342,11 +427,15 @@ std::vector<TAccessibleItem> TBoardView::BoardItems()
         if (static_cast<int32_t>(i) == FGame.HighlightedCell)
             cell.Description = QStringLiteral("Hint");
         cell.Bounds = CellRect(FGame.Board[i], FCellWidth, FCellHeight);
+        cell.Focusable = true;
+        cell.Focused = static_cast<int32_t>(i) == FFocusedCell;
         cell.Press = [this, i] { PressCell(static_cast<int32_t>(i)); };
         items.push_back(std::move(cell));
     }
+    // Of the parts that come into sight, a screen reader reads out a
+    // notification.
     TAccessibleItem banner;
-    banner.Role = QAccessible::AlertMessage;
+    banner.Role = QAccessible::Notification;
     banner.Name = FBanner.Text();
     banner.Bounds = FBanner.Rect();
     banner.Visible = FBanner.Shown();
@@ -363,5 +452,5 @@ void TBoardView::AnnounceNotification()
 {
     const int banner = BannerItemIndex();
     NotifyAccessibleItem(*this, banner, QAccessible::NameChanged);
-    NotifyAccessibleItem(*this, banner, QAccessible::Alert);
+    NotifyAccessibleItem(*this, banner, QAccessible::ObjectShow);
 }

@@ -5,7 +5,14 @@
 // rebuilds it only when it changes, composes it with the notification banner
 // on every paint, tracks the pointer over cells and banner, and turns a
 // release over a cell into the player's move.
+//
+// The keyboard reaches the cells too: the view is one stop of the Tab
+// order, the arrows move among the cells (starting at the centre), and
+// Return or Space makes the move a release over the focused cell makes.
+// Screen readers know the cells as focusable buttons, hear of every cell
+// whose mark changes, and are shown each new banner as a notification.
 
+#include "app/KeyboardUse.h"
 #include "app/NotificationBanner.h"
 #include "app/TextureSet.h"
 #include "game/Game.h"
@@ -14,6 +21,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -36,10 +44,17 @@ QString CellAccessibleName(int Cell, TContent Content);
 
 class TBoardView : public TPaintBox {
 public:
-    // Shows Game's board with Textures; both outlive the view. PointerMoved
-    // is told of every pointer move over the view before the view looks at
-    // it (the window hides the title strip in full screen).
-    TBoardView(QWidget *Parent, TGame &Game, const TTextureSet &Textures, std::function<void()> PointerMoved);
+    // Shows Game's board with Textures; both outlive the view, as does the
+    // window's KeyboardUse, which says when the focus mark shows.
+    // PointerMoved is told of every pointer move over the view before the
+    // view looks at it (the window hides the title strip in full screen).
+    TBoardView(QWidget *Parent, TGame &Game, const TTextureSet &Textures, const TKeyboardUse &KeyboardUse,
+               std::function<void()> PointerMoved);
+
+    // The cell the keyboard is on; the centre until the keyboard or the
+    // pointer chooses another.
+    static constexpr int32_t FirstFocusedCell = 4;
+    int32_t FocusedCell() const { return FFocusedCell; }
 
     // Places the board square and the cells in the view as it is now sized,
     // giving the board its nine cells on the first call. Draws nothing.
@@ -84,7 +99,21 @@ public:
     int BoardRenders() const { return FBoardRenders; }
     TTimer &ClearHighlight() { return *FClearHighlight; }
 
+protected:
+    void keyPressEvent(QKeyEvent *Event) override;
+    void focusInEvent(QFocusEvent *Event) override;
+    void focusOutEvent(QFocusEvent *Event) override;
+
 private:
+    // Moves the keyboard's cell by whole columns and rows, staying on the board.
+    void MoveFocus(int Columns, int Rows);
+    void SetFocusedCell(int32_t Cell);
+    // Tells screen readers, once the current event is done, which cell has
+    // the focus (after the toolkit has told them the view has it).
+    void AnnounceFocusedCell();
+    // Tells screen readers of every cell whose mark changed since the last
+    // time.
+    void AnnounceChangedCells();
     // The nine cells row by row, then the banner, as screen readers know them.
     std::vector<TAccessibleItem> BoardItems();
     int BannerItemIndex() const;
@@ -93,6 +122,7 @@ private:
 
     TGame &FGame;
     const TTextureSet &FTextures;
+    const TKeyboardUse &FKeyboardUse;
     std::function<void()> FPointerMoved;
     TNotificationBanner FBanner;
     TRect FBoardRect;
@@ -102,5 +132,8 @@ private:
     int FBoardRenders = 0;
     bool FDebugMode = false;
     bool FFirstPaintMarked = false;
+    int32_t FFocusedCell = FirstFocusedCell;
+    // The marks screen readers were last told of.
+    std::array<TContent, CellCount> FAnnouncedContents{};
     TTimer *FClearHighlight = nullptr;
 };

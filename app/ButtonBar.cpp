@@ -9,7 +9,11 @@
 #include "platform/Arith.h"
 #include "platform/Canvas.h"
 
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -27,6 +31,8 @@ constexpr int PressShrink = 3;
 constexpr TColor HoverColor = RGB(127, 255, 212); // aquamarine
 constexpr uint8_t HoverAlpha = 75;
 constexpr int MenuTickMs = 5;
+// The focus ring stands this far outside the button, within the bar's margin.
+constexpr int FocusRingGap = 3;
 // Around the buttons: 25 pixels at the sides, 5 above and below; button 0
 // stands 30 pixels apart from the others, which are 10 apart.
 constexpr int BarSideMargin = 25;
@@ -36,6 +42,11 @@ constexpr int ButtonGap = 10;
 
 const std::array<const char *, ButtonCount> ButtonNames{
     "Menu", "New game", "Settings", "Credits", "Opponent", "Hint", "Computer move", "Difficulty",
+};
+// The keys that do what a button does (none for the others). The menu's
+// tooltip also tells of the two keys no button has: save and load.
+const std::array<const char *, ButtonCount> ButtonKeys{
+    "S saves the game, L loads it", "N", nullptr, nullptr, nullptr, "H", "A", nullptr,
 };
 
 } // namespace
@@ -78,12 +89,12 @@ QString DifficultyName(uint8_t Difficulty)
 }
 
 TButtonBar::TButtonBar(QWidget *Parent, const TPlayerOptions &Options, const TTextureSet &Textures,
-                       TButtonBarActions &Actions)
+                       TButtonBarActions &Actions, const TKeyboardUse &KeyboardUse)
     : TPaintBox(Parent), FOptions(Options), FTextures(Textures), FActions(Actions),
-      FMenuAnim(new TTimer(MenuTickMs, false, this))
+      FMenuAnim(new TTimer(MenuTickMs, false, this)), FKeyboardUse(KeyboardUse)
 {
     setObjectName(QStringLiteral("ButtonBox"));
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     OnPaint = [this](QPainter &p) {
         TCanvas canvas;
         canvas.Attach(&p);
@@ -101,6 +112,21 @@ TButtonBar::TButtonBar(QWidget *Parent, const TPlayerOptions &Options, const TTe
     AccessibleItems = [this] { return BarItems(); };
 }
 
+QString TButtonBar::ButtonName(int Index)
+{
+    return QString::fromLatin1(ButtonNames[static_cast<std::size_t>(Index)]);
+}
+
+QString TButtonBar::ButtonToolTip(int Index)
+{
+    const char *key = ButtonKeys[static_cast<std::size_t>(Index)];
+    if (key == nullptr)
+        return ButtonName(Index);
+    // A single letter in brackets; a longer hint after a dash.
+    return ButtonName(Index) +
+           (key[1] == '\0' ? QStringLiteral(" (%1)").arg(QLatin1String(key)) : QStringLiteral(": ") + QLatin1String(key));
+}
+
 void TButtonBar::ComputeLayout()
 {
     const TRect bar(BarSideMargin, BarEndMargin, width() - BarSideMargin, height() - BarEndMargin);
@@ -110,6 +136,10 @@ void TButtonBar::ComputeLayout()
         FButtonRects[static_cast<std::size_t>(j)] = square;
         square.Offset(square.Width() + (j == 0 ? MenuButtonGap : ButtonGap), 0);
     }
+    // What screen readers are told from here on is what changes next.
+    FInSight.assign(FButtonRects.size(), false);
+    for (std::size_t i = 0; i < FButtonRects.size(); ++i)
+        FInSight[i] = ButtonInSight(static_cast<int>(i));
 }
 
 void TButtonBar::ButtonBoxPaint(TCanvas &Canvas)
@@ -144,6 +174,11 @@ void TButtonBar::ButtonBoxPaint(TCanvas &Canvas)
             Ferrow::StretchDrawAlpha(Canvas, r, &t[ButtonLess], lessOpacity);
         if (i == FHoveredButton)
             Ferrow::FillRectRGBA(Canvas, r, HoverColor, HoverAlpha);
+        if (i == FFocusedButton && hasFocus() && FKeyboardUse.InUse()) {
+            TRect ring = r;
+            ring.Inflate(FocusRingGap, FocusRingGap);
+            DrawFocusMark(Canvas, ring);
+        }
     }
 }
 
@@ -207,6 +242,9 @@ void TButtonBar::ButtonBoxMouseUp(TMouseButton, Qt::KeyboardModifiers, int, int)
         FButtonPressed = false;
         update();
     }
+    // The keyboard goes on from the button the pointer chose.
+    if (FHoveredButton != -1)
+        SetFocusedButton(FHoveredButton);
     FActions.PlaySoundEffect(QStringLiteral("interact.wav"));
 
     // The button is the one the last pointer move found: the bar keeps the
@@ -221,19 +259,25 @@ void TButtonBar::ButtonAction(int Index)
     if (!ButtonInSight(Index))
         return;
     switch (Index) {
-    case 0:
+    case 0: {
         FMenuExpanded = !FMenuExpanded;
         update();
         FMenuAnimStep = FMenuExpanded ? -MenuAnimStepSize : MenuAnimStepSize;
+        QAccessible::State expansion;
+        expansion.expanded = true;
+        expansion.collapsed = true;
+        NotifyAccessibleItemState(*this, 0, expansion);
         if (FActions.AnimationsEnabled()) {
             // A running animation just turns round.
             FMenuAnim->SetEnabled(true);
         } else {
             FMenuProgress = FMenuProgress == 0 ? 100 : 0;
             FindHoveredButton();
+            MenuMoved();
             repaint();
         }
         break;
+    }
     case 1: FActions.NewGame(); break;
     case 2: FActions.OpenSettings(); break;
     case 3: FActions.OpenCredits(); break;
@@ -260,7 +304,129 @@ void TButtonBar::MenuAnimTimer()
     // A button rising under the resting pointer takes it; one sinking away
     // from it lets it go.
     FindHoveredButton();
+    MenuMoved();
     update();
+}
+
+void TButtonBar::MenuMoved()
+{
+    if (!ButtonInSight(FFocusedButton))
+        SetFocusedButton(0);
+    for (std::size_t i = 0; i < FButtonRects.size() && i < FInSight.size(); ++i) {
+        const bool inSight = ButtonInSight(static_cast<int>(i));
+        if (inSight == FInSight[i])
+            continue;
+        FInSight[i] = inSight;
+        NotifyAccessibleItem(*this, static_cast<int>(i), inSight ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Keyboard
+
+int TButtonBar::ButtonInSightFrom(int From, int Step) const
+{
+    for (int i = From; i >= 0 && i < static_cast<int>(FButtonRects.size()); i += Step)
+        if (ButtonInSight(i))
+            return i;
+    return -1;
+}
+
+void TButtonBar::SetFocusedButton(int Index)
+{
+    if (Index == FFocusedButton)
+        return;
+    FFocusedButton = Index;
+    update();
+    if (hasFocus())
+        NotifyAccessibleItem(*this, FFocusedButton, QAccessible::Focus);
+}
+
+void TButtonBar::PressButton(int Index)
+{
+    FActions.PlaySoundEffect(QStringLiteral("interact.wav"));
+    ButtonAction(Index);
+}
+
+void TButtonBar::keyPressEvent(QKeyEvent *Event)
+{
+    int next = -1;
+    switch (Event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: next = ButtonInSightFrom(FFocusedButton - 1, -1); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: next = ButtonInSightFrom(FFocusedButton + 1, 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        PressButton(FFocusedButton);
+        Event->accept();
+        return;
+    default:
+        // The letter keys and the window's own keys go on to the window.
+        TPaintBox::keyPressEvent(Event);
+        return;
+    }
+    if (next != -1)
+        SetFocusedButton(next);
+    Event->accept();
+}
+
+bool TButtonBar::focusNextPrevChild(bool Next)
+{
+    if (hasFocus()) {
+        const int next = ButtonInSightFrom(FFocusedButton + (Next ? 1 : -1), Next ? 1 : -1);
+        if (next != -1) {
+            SetFocusedButton(next);
+            return true;
+        }
+    }
+    return TPaintBox::focusNextPrevChild(Next);
+}
+
+void TButtonBar::focusInEvent(QFocusEvent *Event)
+{
+    TPaintBox::focusInEvent(Event);
+    // Coming by Tab the keyboard starts at the first button in sight, by
+    // Shift+Tab at the last.
+    if (Event->reason() == Qt::TabFocusReason)
+        FFocusedButton = ButtonInSightFrom(0, 1);
+    else if (Event->reason() == Qt::BacktabFocusReason)
+        FFocusedButton = ButtonInSightFrom(static_cast<int>(FButtonRects.size()) - 1, -1);
+    if (FFocusedButton == -1 || !ButtonInSight(FFocusedButton))
+        FFocusedButton = 0;
+    update();
+    // After the toolkit has told screen readers the bar has the focus.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            NotifyAccessibleItem(*this, FFocusedButton, QAccessible::Focus);
+    });
+}
+
+void TButtonBar::focusOutEvent(QFocusEvent *Event)
+{
+    TPaintBox::focusOutEvent(Event);
+    update();
+}
+
+bool TButtonBar::event(QEvent *Event)
+{
+    if (Event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(Event);
+        const TPoint at(help->pos().x(), help->pos().y());
+        for (std::size_t i = 0; i < FButtonRects.size(); ++i) {
+            if (FButtonRects[i].Contains(at) && ButtonInSight(static_cast<int>(i))) {
+                const TRect &r = FButtonRects[i];
+                QToolTip::showText(help->globalPos(), ButtonToolTip(static_cast<int>(i)), this,
+                                   QRect(r.Left, r.Top, r.Width(), r.Height()));
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        Event->ignore();
+        return true;
+    }
+    return TPaintBox::event(Event);
 }
 
 // ---------------------------------------------------------------------------
@@ -272,10 +438,12 @@ std::vector<TAccessibleItem> TButtonBar::BarItems()
     for (std::size_t i = 0; i < FButtonRects.size() && i < ButtonNames.size(); ++i) {
         const int index = static_cast<int>(i);
         TAccessibleItem button;
-        button.Name = QString::fromLatin1(ButtonNames[i]);
+        button.Name = ButtonName(index);
         button.Bounds = FButtonRects[i];
         button.Bounds.Offset(0, ButtonSinkOffset(index, FMenuProgress, button.Bounds.Height()));
         button.Visible = ButtonInSight(index);
+        button.Focusable = true;
+        button.Focused = index == FFocusedButton;
         if (index == 0) {
             button.Expandable = true;
             button.Expanded = FMenuExpanded;
@@ -286,10 +454,7 @@ std::vector<TAccessibleItem> TButtonBar::BarItems()
             button.Description = QStringLiteral("Level: ") + DifficultyName(FOptions.Difficulty);
         }
         // As a click on it: the bar's sound, then the action.
-        button.Press = [this, index] {
-            FActions.PlaySoundEffect(QStringLiteral("interact.wav"));
-            ButtonAction(index);
-        };
+        button.Press = [this, index] { PressButton(index); };
         items.push_back(std::move(button));
     }
     return items;

@@ -4,7 +4,14 @@
 // bar and brings them back, one after another. The bar draws the buttons,
 // tracks the pointer over them, shows a press, runs the menu's animation and
 // hands every other button's action to the window.
+//
+// The keyboard reaches every button in sight: Tab and Shift+Tab, and the
+// arrows, move along them, Return or Space presses the one the keyboard is
+// on. Each button has a tooltip; screen readers know the buttons as push
+// buttons, hear when one comes into sight or sinks out of it, and when the
+// menu opens or closes.
 
+#include "app/KeyboardUse.h"
 #include "app/TextureSet.h"
 #include "game/Game.h"
 #include "platform/Controls.h"
@@ -66,9 +73,14 @@ public:
     static constexpr int ButtonCount = 8;
 
     // Shows the opponent and difficulty of Options with Textures; both
-    // outlive the bar.
+    // outlive the bar, as do Actions and the window's KeyboardUse.
     TButtonBar(QWidget *Parent, const TPlayerOptions &Options, const TTextureSet &Textures,
-               TButtonBarActions &Actions);
+               TButtonBarActions &Actions, const TKeyboardUse &KeyboardUse);
+
+    // The name of button Index, as screen readers say it.
+    static QString ButtonName(int Index);
+    // Its tooltip: the name, with the key that does the same where there is one.
+    static QString ButtonToolTip(int Index);
 
     // Places the eight resting squares in the bar as it is now sized.
     void ComputeLayout();
@@ -95,9 +107,28 @@ public:
     int MenuProgress() const { return FMenuProgress; }
     int MenuAnimStep() const { return FMenuAnimStep; }
     TTimer &MenuAnim() { return *FMenuAnim; }
+    // The button the keyboard is on while the bar has the focus.
+    int FocusedButton() const { return FFocusedButton; }
+
+protected:
+    bool event(QEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
+    void focusInEvent(QFocusEvent *Event) override;
+    void focusOutEvent(QFocusEvent *Event) override;
+    // Tab and Shift+Tab go from button to button before they leave the bar.
+    bool focusNextPrevChild(bool Next) override;
 
 private:
     void FindHoveredButton();
+    // The nearest button in sight from From on, Step (+1 or -1) at a time;
+    // -1 when there is none.
+    int ButtonInSightFrom(int From, int Step) const;
+    void SetFocusedButton(int Index);
+    // The press of a button by the keyboard: as a click on it.
+    void PressButton(int Index);
+    // After the menu moved: the keyboard's button stays in sight, and screen
+    // readers hear of every button that came into sight or sank out of it.
+    void MenuMoved();
     // The eight buttons as screen readers know them.
     std::vector<TAccessibleItem> BarItems();
 
@@ -114,4 +145,8 @@ private:
     TPoint FMousePos;
     bool FPointerOnBar = false;
     TTimer *FMenuAnim = nullptr;
+    const TKeyboardUse &FKeyboardUse;
+    int FFocusedButton = 0;
+    // Which buttons were in sight when screen readers were last told.
+    std::vector<bool> FInSight;
 };

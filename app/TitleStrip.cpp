@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/WindowFrame.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <initializer_list>
@@ -63,8 +64,9 @@ std::unique_ptr<TGraphic> DarkeningPicture()
 
 } // namespace
 
-TTitleStrip::TTitleStrip(QWidget &Window, TTitleStripActions &Actions, Ferrow::CImage &Background)
-    : Ferrow::CPanel(&Window), FWindow(Window), FActions(Actions), FBackground(Background), FFixUI(new TTimer(1, true, this))
+TTitleStrip::TTitleStrip(QWidget &Window, TTitleStripActions &Actions, Ferrow::CImage &Background,
+                         const TKeyboardUse &KeyboardUse)
+    : Ferrow::CPanel(&Window), FWindow(Window), FActions(Actions), FBackground(Background), FKeyboardUse(KeyboardUse), FFixUI(new TTimer(1, true, this))
 {
     setObjectName(QStringLiteral("MenuBar"));
     SetColor(clBlack);
@@ -128,9 +130,16 @@ TTitleStrip::TTitleStrip(QWidget &Window, TTitleStripActions &Actions, Ferrow::C
     CPanel1->Tag = CloseButtonTag;
     CPanel1->OnClick = [this](Ferrow::CPanel &) { CPanel1Click(); };
 
-    for (QWidget *part : std::initializer_list<QWidget *>{this, TopMenuDraw, Image1, CPanel3, Label1, CPanel5, CPanel4,
-                                                           CPanel1})
+    for (QWidget *part : std::initializer_list<QWidget *>{this, TopMenuDraw, Image1, CPanel3, Label1})
         part->setFocusPolicy(Qt::NoFocus);
+    // The keyboard reaches the buttons by Tab; a click acts without taking
+    // the focus from the board or the bar.
+    for (Ferrow::CPanel *button : {CPanel5, CPanel4, CPanel1}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
+    }
+    CPanel4->setToolTip(QStringLiteral("Minimise"));
+    CPanel1->setToolTip(QStringLiteral("Close"));
 
     // A screen reader hears the name the strip shows and the buttons' names.
     SetAccessibleRole(*Label1, QAccessible::StaticText);
@@ -163,7 +172,9 @@ void TTitleStrip::SetFullscreen(bool Value)
 
 void TTitleStrip::NameFullscreenButton()
 {
-    CPanel5->setAccessibleName(FFullscreen ? QStringLiteral("Leave full screen") : QStringLiteral("Full screen"));
+    const QString name = FFullscreen ? QStringLiteral("Leave full screen") : QStringLiteral("Full screen");
+    CPanel5->setAccessibleName(name);
+    CPanel5->setToolTip(name + (FFullscreen ? QStringLiteral(" (F11 or Escape)") : QStringLiteral(" (F11)")));
 }
 
 // ---------------------------------------------------------------------------
@@ -225,6 +236,51 @@ void TTitleStrip::CPanel4Click()
 void TTitleStrip::CPanel5Click()
 {
     FActions.ToggleFullscreen();
+}
+
+// ---------------------------------------------------------------------------
+// Keyboard
+
+bool TTitleStrip::IsButton(const QObject *Object) const
+{
+    return Object == CPanel1 || Object == CPanel4 || Object == CPanel5;
+}
+
+bool TTitleStrip::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (!IsButton(Watched))
+        return CPanel::eventFilter(Watched, Event);
+    auto &button = *static_cast<Ferrow::CPanel *>(Watched);
+    switch (Event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(Event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
+            return false; // the letter keys go on to the window
+        if (&button == CPanel1)
+            CPanel1Click();
+        else if (&button == CPanel4)
+            CPanel4Click();
+        else
+            CPanel5Click();
+        return true;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: ShowFocusMark(); break;
+    default: break;
+    }
+    return false;
+}
+
+void TTitleStrip::ShowFocusMark()
+{
+    // The mark is the look the button has under the pointer; a button the
+    // pointer rests on keeps that look anyway.
+    for (Ferrow::CPanel *button : {CPanel5, CPanel4, CPanel1}) {
+        if (button->hasFocus() && FKeyboardUse.InUse())
+            CPanel1MouseEnter(*button);
+        else if (!button->underMouse())
+            CPanel1MouseLeave(*button);
+    }
 }
 
 // ---------------------------------------------------------------------------

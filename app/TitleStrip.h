@@ -5,7 +5,12 @@
 // close). Pressing its empty part or the name moves the window. In full
 // screen the window does not move and the full-screen button offers the way
 // back.
+//
+// The three buttons are the last stops of the window's Tab order; Return or
+// Space presses the one the keyboard is on, which shows the look it has
+// under the pointer. Each has a tooltip.
 
+#include "app/KeyboardUse.h"
 #include "pack/visual/Panels.h"
 #include "platform/Controls.h"
 
@@ -31,14 +36,18 @@ public:
 
     // Window is the window it moves and the one its buttons act on;
     // Background the picture whose drawing the strip shows beneath itself.
-    // Both outlive the strip.
-    TTitleStrip(QWidget &Window, TTitleStripActions &Actions, Ferrow::CImage &Background);
+    // Both outlive the strip, as does the window's KeyboardUse.
+    TTitleStrip(QWidget &Window, TTitleStripActions &Actions, Ferrow::CImage &Background,
+                const TKeyboardUse &KeyboardUse);
 
     // Spans the window's width; the buttons line up from the right edge.
     void PlaceTitleStrip();
     // Shows the mode: in full screen the strip does not move the window and
     // the full-screen button shows and names the way back.
     void SetFullscreen(bool Value);
+    // Shows the focus mark on the button the keyboard is on while the
+    // keyboard is in use, and takes it away otherwise.
+    void ShowFocusMark();
     // The one-shot repaint of the strip, from the background as it is
     // drawn by then: due once the message loop runs, and again after every
     // change of window mode.
@@ -68,12 +77,18 @@ public:
     Ferrow::CPanel *CPanel4 = nullptr; // minimise
     Ferrow::CPanel *CPanel1 = nullptr; // close
 
+protected:
+    // The buttons' keys and focus.
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
 private:
     void NameFullscreenButton();
+    bool IsButton(const QObject *Object) const;
 
     QWidget &FWindow;
     TTitleStripActions &FActions;
     Ferrow::CImage &FBackground;
+    const TKeyboardUse &FKeyboardUse;
     bool FFullscreen = false;
     TTimer *FFixUI = nullptr;
 };

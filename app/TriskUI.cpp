@@ -70,8 +70,10 @@ void TVelkaForm::CreateParts()
     // frame of windowed mode is the window's own.
     setWindowFlag(Qt::FramelessWindowHint);
     setWindowOpacity(Translucency / 255.0);
-    // The window itself takes the keys: none of its parts takes the focus.
-    setFocusPolicy(Qt::StrongFocus);
+    // The window takes the keys its parts leave: the letter keys, F11 and
+    // Escape. It holds the focus until the first Tab brings it to the board,
+    // and a click beside the parts brings it back; Tab itself passes it by.
+    setFocusPolicy(Qt::ClickFocus);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(240, 240, 240));
     setPalette(pal);
@@ -80,7 +82,15 @@ void TVelkaForm::CreateParts()
     SetAccessibleRole(*this, QAccessible::Window);
     setAccessibleName(QStringLiteral("Trisk"));
 
-    // Later siblings lie above earlier ones.
+    FKeyboardUse = new TKeyboardUse(*this, [this] {
+        // Only the part the keyboard is on shows the mark.
+        FDrawBox->update();
+        FButtonBox->update();
+        FMenuBar->ShowFocusMark();
+    });
+
+    // Later siblings lie above earlier ones; the Tab order is theirs too:
+    // the board, the bar, the strip's buttons.
     FBackground = new Ferrow::CImage(this);
     FBackground->setObjectName(QStringLiteral("Background"));
     FBackground->setFocusPolicy(Qt::NoFocus);
@@ -90,19 +100,22 @@ void TVelkaForm::CreateParts()
         BackgroundMouseMove(s, x, y);
     };
 
-    FDrawBox = new TBoardView(this, *FGame, FTextures, [this] {
+    FDrawBox = new TBoardView(this, *FGame, FTextures, *FKeyboardUse, [this] {
         // In full screen the strip goes as soon as the pointer is over the board.
         if (FFullscreen && FMenuBar->isVisible())
             FMenuBar->hide();
     });
 
-    FButtonBox = new TButtonBar(this, FGame->Options, FTextures, *this);
+    FButtonBox = new TButtonBar(this, FGame->Options, FTextures, *this, *FKeyboardUse);
     FButtonBox->resize(DesignClientWidth - ButtonBoxRightMargin, DesignButtonBoxHeight);
 
-    FMenuBar = new TTitleStrip(*this, *this, *FBackground);
+    FMenuBar = new TTitleStrip(*this, *this, *FBackground, *FKeyboardUse);
 
     FFrame = std::make_unique<TSizeFrame>(*this);
     PlaceParts();
+    // Shown, the window keeps the focus itself: the first Tab lands on the
+    // board.
+    setFocus();
 }
 
 void TVelkaForm::FormCreate()

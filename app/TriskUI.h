@@ -13,6 +13,7 @@
 
 #include "app/BoardView.h"
 #include "app/ButtonBar.h"
+#include "app/KeyboardUse.h"
 #include "app/TextureSet.h"
 #include "app/TitleStrip.h"
 #include "dialogs/SettingsHost.h"
@@ -99,6 +100,7 @@ public:
     TTitleStrip &MenuBar() { return *FMenuBar; }
     Ferrow::CImage &Background() { return *FBackground; }
     TSizeFrame &Frame() { return *FFrame; }
+    const TKeyboardUse &KeyboardUse() const { return *FKeyboardUse; }
     const TTextureSet &Textures() const { return FTextures; }
     TSoundPlayer &SoundPlayer() { return *FSoundPlayer; }
 
@@ -140,6 +142,8 @@ private:
 
     std::unique_ptr<TGame> FGame;
     TTextureSet FTextures;
+    // Says when the parts show their focus mark.
+    TKeyboardUse *FKeyboardUse = nullptr;
     bool FEnableAnimations = true;
     bool FEnableSoundEffects = true;
     QString FTexturesFolder = DefaultTexturesFolder;

@@ -8,6 +8,7 @@ TAboutForm::TAboutForm(QWidget *AOwner) : TDialogFrame(AOwner, 640, 500, QString
     // Top to bottom: emblem and heading, who made it, "Sources", the sound
     // effects, the background picture; the button at the bottom right.
     WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(143, 47, 434, 89), QStringLiteral("About Trisk"));
+    SetHeading(WinTitle);
     Label2 = AddAutoSizeLabel(QStringLiteral("Label2"), 56, 257, Font,
                               QStringLiteral("Sound effects: a free sound effects library"));
     Label4 = AddAutoSizeLabel(QStringLiteral("Label4"), 56, 168, DialogFont(-24),
@@ -19,4 +20,6 @@ TAboutForm::TAboutForm(QWidget *AOwner) : TDialogFrame(AOwner, 640, 500, QString
     Label1 = AddAutoSizeLabel(QStringLiteral("Label1"), 56, 288, Font, QStringLiteral("Background: Google Images"));
     CButton1 = AddButton(QStringLiteral("CButton1"), Bounds(439, 422, 177, 49), QStringLiteral("Închide"),
                          Ferrow::CButtonIcon::cicNo, mrOk);
+    // Escape closes the credits as the button does.
+    CButton1->SetCancel(true);
 }

@@ -14,8 +14,10 @@ TErrorForm::TErrorForm(QWidget *AOwner)
     Font = DialogFont(-27);
 
     Label1 = AddSymbol(QStringLiteral("Label1"), Bounds(40, 24, 107, 107), WarningGlyph, clYellow, -107);
+    Label1->setAccessibleName(QStringLiteral("Warning"));
     // The heading grows with the title, past the form's edge if need be.
     Label2 = AddAutoSizeLabel(QStringLiteral("Label2"), 168, 24, HeadingFont(), QStringLiteral("Error Text"));
+    SetHeading(Label2);
     // The message never grows: what does not fit is cut off.
     Label3 = AddLabel(QStringLiteral("Label3"), Bounds(168, 101, 329, 180), Font, QStringLiteral("Error text"));
     Label3->SetWordWrap(true);

@@ -25,13 +25,17 @@ TSettingsForm::TSettingsForm(QWidget *AOwner, TSettingsHost &Host)
     // key visits them: the two upper options, the three buttons, then the
     // two lower options.
     WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(136, 40, 409, 80), QStringLiteral("Settings"));
+    SetHeading(WinTitle);
     Label1 = AddSymbol(QStringLiteral("Label1"), Bounds(40, 40, 80, 80), GearGlyph, clWhite, -80);
+    Label1->setAccessibleName(QStringLiteral("Gear"));
     Option_Sound = AddCheckBox(QStringLiteral("Option_Sound"), Bounds(40, 168, 393, 57),
                                QStringLiteral("Enable sound"), true);
     Option_Anim = AddCheckBox(QStringLiteral("Option_Anim"), Bounds(40, 231, 393, 57),
                               QStringLiteral("Enable animations"), true);
     CButton1 = AddButton(QStringLiteral("CButton1"), Bounds(439, 451, 177, 49), QStringLiteral("Close"),
                          CButtonIcon::cicNo, mrOk);
+    // Escape closes the settings as the button does.
+    CButton1->SetCancel(true);
     CButton2 = AddButton(QStringLiteral("CButton2"), Bounds(40, 451, 233, 49), QStringLiteral("Load textures"),
                          CButtonIcon::cicSegoeFluent, mrNone);
     CButton2->SetBSegoeIcon(QString(QChar(FolderGlyph)));

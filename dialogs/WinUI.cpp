@@ -6,6 +6,8 @@ TWinForm::TWinForm(QWidget *AOwner) : TDialogFrame(AOwner, 600, 300, QStringLite
     Font = DialogFont(-12, clWindowText);
 
     WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(168, 24, 409, 107), QStringLiteral("It's a tie!"));
+    // Screen readers name the dialog by the result it shows.
+    SetHeading(WinTitle);
     CImage1 = AddPicture(QStringLiteral("CImage1"), Bounds(40, 24, 107, 107), CrownResource);
     CButton1 = AddButton(QStringLiteral("CButton1"), Bounds(393, 226, 184, 49), QStringLiteral("Play again"),
                          Ferrow::CButtonIcon::cicRetry, mrOk);

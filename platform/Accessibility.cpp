@@ -1,11 +1,13 @@
 #include "platform/Accessibility.h"
 
 #include "platform/Controls.h"
+#include "platform/Forms.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -120,6 +122,10 @@ public:
             s.expanded = item->Expanded;
             s.collapsed = !item->Expanded;
         }
+        if (item->Focusable && item->Visible) {
+            s.focusable = true;
+            s.focused = item->Focused && FBox->hasFocus();
+        }
         return s;
     }
 
@@ -144,7 +150,7 @@ public:
             return;
         const std::optional<TAccessibleItem> item = Item();
         if (item && item->Visible && item->Press)
-            item->Press();
+            QTimer::singleShot(0, FBox.data(), item->Press);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
@@ -197,6 +203,18 @@ public:
         return QAccessibleWidget::indexOfChild(child);
     }
 
+    // The part the keyboard is on, while the box has the focus.
+    QAccessibleInterface *focusChild() const override
+    {
+        if (!widget()->hasFocus())
+            return nullptr;
+        const std::vector<TAccessibleItem> items = ItemsOf(Box());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].Focused)
+                return ItemInterface(static_cast<int>(i));
+        return nullptr;
+    }
+
     // Child widgets lie above the painting; of the painted parts only those
     // in sight are found.
     QAccessibleInterface *childAt(int x, int y) const override
@@ -247,10 +265,45 @@ public:
     {
         if (name == pressAction() && role() == QAccessible::Button) {
             if (widget()->isEnabled())
-                ClickInMiddle(*widget());
+                QTimer::singleShot(0, widget(), [control = widget()] { ClickInMiddle(*control); });
             return;
         }
         QAccessibleWidget::doAction(name);
+    }
+};
+
+// A label: static text named by its caption.
+class TLabelInterface final : public QAccessibleWidget {
+public:
+    explicit TLabelInterface(TLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const TLabel *>(widget())->Caption();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A form: a dialog, modal while it runs modally, named by its heading where
+// it has one (the heading may change while the form is up).
+class TFormInterface final : public QAccessibleWidget {
+public:
+    explicit TFormInterface(TForm *form) : QAccessibleWidget(form, QAccessible::Dialog) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *form = static_cast<const TForm *>(widget());
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return form->Heading() != nullptr ? form->Heading()->Caption() : form->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.modal = static_cast<const TForm *>(widget())->Modal();
+        return s;
     }
 };
 
@@ -258,13 +311,17 @@ QAccessibleInterface *MakeInterface(const QString &, QObject *object)
 {
     if (auto *box = qobject_cast<TPaintBox *>(object))
         return new TPaintBoxInterface(box);
+    if (auto *form = qobject_cast<TForm *>(object))
+        return new TFormInterface(form);
     auto *control = qobject_cast<QWidget *>(object);
     if (control == nullptr)
         return nullptr;
     const std::optional<QAccessible::Role> role = RoleOf(*control);
-    if (!role)
-        return nullptr;
-    return new TControlInterface(control, *role);
+    if (role)
+        return new TControlInterface(control, *role);
+    if (auto *label = dynamic_cast<TLabel *>(control))
+        return new TLabelInterface(label);
+    return nullptr;
 }
 
 } // namespace
@@ -284,18 +341,44 @@ void SetAccessibleRole(QWidget &Control, QAccessible::Role Role)
     Control.setProperty(RoleProperty, static_cast<int>(Role));
 }
 
-void NotifyAccessibleItem(TPaintBox &Box, int Index, QAccessible::Event Event)
+namespace {
+
+// The item's place among the box's children: after the box's child widgets.
+std::optional<int> ChildIndex(TPaintBox &Box, int Index)
 {
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(&Box);
     if (box == nullptr)
-        return;
-    // The items come after the box's child widgets.
-    const int widgets = box->childCount() - static_cast<int>(ItemsOf(&Box).size());
-    QAccessibleEvent event(&Box, Event);
-    event.setChild(widgets + Index);
+        return std::nullopt;
+    return box->childCount() - static_cast<int>(ItemsOf(&Box).size()) + Index;
+}
+
+void Notify(QAccessibleEvent &Event)
+{
     if (NoticeObserver())
-        NoticeObserver()(event);
-    QAccessible::updateAccessibility(&event);
+        NoticeObserver()(Event);
+    QAccessible::updateAccessibility(&Event);
+}
+
+} // namespace
+
+void NotifyAccessibleItem(TPaintBox &Box, int Index, QAccessible::Event Event)
+{
+    const std::optional<int> child = ChildIndex(Box, Index);
+    if (!child)
+        return;
+    QAccessibleEvent event(&Box, Event);
+    event.setChild(*child);
+    Notify(event);
+}
+
+void NotifyAccessibleItemState(TPaintBox &Box, int Index, QAccessible::State Changed)
+{
+    const std::optional<int> child = ChildIndex(Box, Index);
+    if (!child)
+        return;
+    QAccessibleStateChangeEvent event(&Box, Changed);
+    event.setChild(*child);
+    Notify(event);
 }
 
 void SetAccessibleNoticeObserver(std::function<void(QAccessibleEvent &)> Observer)

@@ -32,17 +32,28 @@ struct TAccessibleItem {
     // A part that opens and closes others (a menu button), and whether it is open.
     bool Expandable = false;
     bool Expanded = false;
-    // What the press action does; none when empty.
+    // A part the keyboard can reach inside its box, and whether it is the
+    // one the keyboard is on while the box has the focus.
+    bool Focusable = false;
+    bool Focused = false;
+    // What the press action does; none when empty. A screen reader's press
+    // is answered first and done after, so that a press that opens a modal
+    // dialog does not keep the screen reader waiting until it closes.
     std::function<void()> Press;
 };
 
 // Gives a plain control a role of its own. A control in the Button role also
-// takes the press action, which clicks it in its middle.
+// takes the press action, which clicks it in its middle once the screen
+// reader's call has been answered.
 void SetAccessibleRole(QWidget &Control, QAccessible::Role Role);
 
 // Tells screen readers that item Index of the box has changed (Event
-// QAccessible::NameChanged) or is to be read out now (QAccessible::Alert).
+// QAccessible::NameChanged), has the focus (QAccessible::Focus) or has come
+// into sight (QAccessible::ObjectShow), or that it is out of sight
+// (QAccessible::ObjectHide).
 void NotifyAccessibleItem(TPaintBox &Box, int Index, QAccessible::Event Event);
+// Tells screen readers which of the item's states have changed.
+void NotifyAccessibleItemState(TPaintBox &Box, int Index, QAccessible::State Changed);
 
 // Qt passes such notices on only while a screen reader is connected, which a
 // test run on the offscreen platform never has; an observer set here sees

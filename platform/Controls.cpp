@@ -204,6 +204,8 @@ void TTimerTestClock::Advance(int ms)
 
 TLabel::TLabel(QWidget *parent) : QWidget(parent)
 {
+    // Read by screen readers as text named by its caption.
+    InstallAccessibleInterfaces();
     Font.OnChange = [this] {
         FitSize();
         update();

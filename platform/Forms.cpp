@@ -1,6 +1,7 @@
-#include "platform/Application.h"
 #include "platform/Forms.h"
 
+#include "platform/Accessibility.h"
+#include "platform/Application.h"
 #include "platform/Picture.h"
 #include "platform/QtColor.h"
 
@@ -41,6 +42,8 @@ int DialogCharCode(int key)
 
 TForm::TForm(QWidget *AOwner) : QWidget(AOwner, Qt::Window | Qt::FramelessWindowHint)
 {
+    // Read by screen readers as a dialog named by its heading.
+    InstallAccessibleInterfaces();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
     SetColor(FColor);

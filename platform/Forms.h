@@ -40,6 +40,7 @@
 #include <optional>
 
 class QEventLoop;
+class TLabel;
 
 // The modal results the program uses; any other integer is a valid result too.
 using TModalResult = int;
@@ -127,6 +128,11 @@ public:
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString &Value) { setWindowTitle(Value); }
 
+    // The label whose text names the form for screen readers (its caption
+    // when there is none).
+    TLabel *Heading() const { return FHeading; }
+    void SetHeading(TLabel *Value) { FHeading = Value; }
+
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition Value) { FPosition = Value; }
 
@@ -168,6 +174,7 @@ private:
     void PlaceOnScreen();
     void SelectFirst();
 
+    TLabel *FHeading = nullptr;
     TModalResult FModalResult = mrNone;
     QEventLoop *FModalLoop = nullptr;
     bool FCheckQueued = false;

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "pack/ColorUtils.h"
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/Arith.h"
 #include "platform/Bitmap.h"
@@ -120,6 +121,8 @@ CButton::CButton(QWidget *parent)
 {
     FAlign = taCenter;
     setFocusPolicy(Qt::StrongFocus); // TabStop
+    // A push button to screen readers, whose press clicks it.
+    SetAccessibleRole(*this, QAccessible::Button);
     FEnableCaption = true;
     FadeAnim->OnTimer = [this] { FadeTick(); };
     FPen.SetWidth(2);

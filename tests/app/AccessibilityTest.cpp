@@ -1,7 +1,9 @@
 // What a screen reader finds in the main window, read through Qt's
-// accessibility interfaces: names and roles of the window, the painted cells
-// and buttons and the title strip's buttons; the press actions; the banner
-// read out when posted.
+// accessibility interfaces: names, roles and states of the window, the
+// painted cells and buttons and the title strip's buttons; the press
+// actions, answered before they act; the events a screen reader hears (a
+// cell's new mark, the focus, the banner, the menu folding); the dialogs as
+// dialogs named by their heading.
 
 #include "WindowFixture.h"
 
@@ -10,18 +12,78 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace {
+
+// What a screen reader would hear: every event the program hands to Qt
+// about its painted parts, with the role and name of the part it is about at
+// that moment. (Qt passes events on only while a screen reader is
+// connected, which the offscreen platform never has; the platform's
+// observer sees them as they are handed over.)
+struct THeard {
+    QAccessible::Event Type;
+    QAccessible::Role Role;
+    QString Name;
+    QAccessible::State Changed; // of a state change
+};
 
 class AccessibilityTest : public WindowTest {
 protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        SetAccessibleNoticeObserver([this](QAccessibleEvent &event) {
+            QAccessibleInterface *part = event.accessibleInterface();
+            if (part == nullptr)
+                return;
+            QAccessible::State changed;
+            if (event.type() == QAccessible::StateChanged)
+                changed = static_cast<QAccessibleStateChangeEvent &>(event).changedStates();
+            FHeard.push_back({event.type(), part->role(), part->text(QAccessible::Name), changed});
+        });
         StartWindow();
         Form->Game().Options.PlayWithPC = false;
+        FHeard.clear();
+    }
+    void TearDown() override
+    {
+        SetAccessibleNoticeObserver(nullptr);
+        WindowTest::TearDown();
+    }
+
+    // Whether an event of this type was heard about a part of this role and name.
+    bool Told(QAccessible::Event type, QAccessible::Role role, const QString &name) const
+    {
+        return std::any_of(FHeard.begin(), FHeard.end(),
+                           [&](const THeard &h) { return h.Type == type && h.Role == role && h.Name == name; });
+    }
+    // The names of the parts events of this type were heard about, in order.
+    QStringList NamesTold(QAccessible::Event type) const
+    {
+        QStringList names;
+        for (const THeard &h : FHeard)
+            if (h.Type == type)
+                names << h.Name;
+        return names;
+    }
+    // The same, in the order of the names.
+    QStringList SortedNamesTold(QAccessible::Event type) const
+    {
+        QStringList names = NamesTold(type);
+        names.sort();
+        return names;
+    }
+    void Key(QWidget &target, int key, const QString &text = QString(), Qt::KeyboardModifiers modifiers = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(&target, &press);
+        QCoreApplication::processEvents(); // the focus events that come after
     }
 
     QAccessibleInterface *Root() const { return QAccessible::queryAccessibleInterface(Form.get()); }
@@ -42,6 +104,8 @@ protected:
     }
     QAccessibleInterface *Find(const QString &name) const { return Find(Root(), name); }
 
+    // A screen reader's press: answered at once, acted on once the call has
+    // returned.
     static void Press(QAccessibleInterface *part)
     {
         ASSERT_NE(part, nullptr);
@@ -50,12 +114,15 @@ protected:
         ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
             << part->text(QAccessible::Name).toStdString();
         actions->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
     }
 
     QRect OnScreen(QWidget *on, const TRect &r) const
     {
         return QRect(on->mapToGlobal(QPoint(r.Left, r.Top)), QSize(r.Width(), r.Height()));
     }
+
+    std::vector<THeard> FHeard;
 };
 
 } // namespace
@@ -155,14 +222,24 @@ TEST_F(AccessibilityTest, SunkButtonsAreOutOfSightUntilTheMenuOpensThenNewGameSt
     Form->Game().Board[4].Content = TContent::X;
     Form->Game().CurrentTurn = TContent::O;
     newGame->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
     EXPECT_EQ(Form->Game().Board[4].Content, TContent::X) << "a hidden button does nothing";
 
+    // Opening the menu is heard as the menu button's change and, one by
+    // one, the seven buttons coming into sight.
     Press(menu);
     EXPECT_TRUE(menu->state().expanded);
+    const auto expansion = std::find_if(FHeard.begin(), FHeard.end(), [](const THeard &h) {
+        return h.Type == QAccessible::StateChanged && h.Name == QStringLiteral("Menu");
+    });
+    ASSERT_NE(expansion, FHeard.end());
+    EXPECT_TRUE(expansion->Changed.expanded);
     Clock->Advance(20 * 16); // the menu's 20 ticks
     ASSERT_EQ(Form->ButtonBox().MenuProgress(), 0);
-    for (const char *name : {"New game", "Settings", "Credits", "Opponent", "Hint", "Computer move", "Difficulty"})
-        EXPECT_FALSE(Find(QString::fromLatin1(name))->state().invisible) << name;
+    const QStringList shown{"New game", "Settings", "Credits", "Opponent", "Hint", "Computer move", "Difficulty"};
+    for (const QString &name : shown)
+        EXPECT_FALSE(Find(name)->state().invisible) << name.toStdString();
+    EXPECT_EQ(NamesTold(QAccessible::ObjectShow), shown);
 
     Sounds->Started.clear();
     Press(newGame);
@@ -187,34 +264,146 @@ TEST_F(AccessibilityTest, TitleStripButtonsPressAndTheFullScreenOneSaysWhatItDoe
     EXPECT_NE(Find(QStringLiteral("Full screen")), nullptr);
 }
 
+// Of the parts that come into sight, a screen reader reads out a
+// notification: each new text comes as one, also while the last is showing.
 TEST_F(AccessibilityTest, TheBannerIsReadOutWhenPosted)
 {
-    struct Heard {
-        QAccessible::Event type;
-        QAccessible::Role role;
-        QString name;
-    };
-    std::vector<Heard> heard;
-    SetAccessibleNoticeObserver([&](QAccessibleEvent &event) {
-        if (QAccessibleInterface *part = event.accessibleInterface())
-            heard.push_back({event.type(), part->role(), part->text(QAccessible::Name)});
-    });
-
     Form->ShowNotification(QStringLiteral("Game saved!"));
-    SetAccessibleNoticeObserver(nullptr);
-    const auto told = [&](QAccessible::Event type) {
-        for (const Heard &h : heard)
-            if (h.type == type && h.role == QAccessible::AlertMessage && h.name == QStringLiteral("Game saved!"))
-                return true;
-        return false;
-    };
-    EXPECT_TRUE(told(QAccessible::Alert));
-    EXPECT_TRUE(told(QAccessible::NameChanged));
-
+    EXPECT_TRUE(Told(QAccessible::ObjectShow, QAccessible::Notification, QStringLiteral("Game saved!")));
     QAccessibleInterface *banner = Find(QStringLiteral("Game saved!"));
     ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->role(), QAccessible::Notification);
     EXPECT_FALSE(banner->state().invisible);
     EXPECT_EQ(banner->rect(), OnScreen(&Form->DrawBox(), Form->DrawBox().Banner().Rect()));
+
+    Form->ShowNotification(QStringLiteral("You cannot place on that cell!"));
+    EXPECT_TRUE(
+        Told(QAccessible::ObjectShow, QAccessible::Notification, QStringLiteral("You cannot place on that cell!")));
     Clock->Advance(1600);
     EXPECT_TRUE(banner->state().invisible) << "faded";
+}
+
+// Every cell whose mark changes is heard of, whatever changed it: the
+// player's move and the computer's reply, a new game, a loaded game.
+TEST_F(AccessibilityTest, EveryCellWhoseMarkChangesIsHeardOf)
+{
+    Form->Game().Options.PlayWithPC = true;
+    Form->Game().Options.Difficulty = 3;
+    Press(Find(QStringLiteral("Centre, empty")));
+    ASSERT_EQ(Form->Game().CellsOf(TContent::O).size(), 1u);
+    const int reply = Form->Game().CellsOf(TContent::O)[0];
+    const QString replyName = CellAccessibleName(reply, TContent::O);
+    const auto sorted = [](QStringList names) {
+        names.sort();
+        return names;
+    };
+    // Both come together, as both marks appear together.
+    EXPECT_EQ(SortedNamesTold(QAccessible::NameChanged), sorted({QStringLiteral("Centre, X"), replyName}));
+
+    FHeard.clear();
+    Form->SaveGame();
+    FHeard.clear();
+    Form->FormKeyPress(QLatin1Char('n'));
+    EXPECT_EQ(SortedNamesTold(QAccessible::NameChanged),
+              sorted({QStringLiteral("Centre, empty"), CellAccessibleName(reply, TContent::Empty)}));
+
+    FHeard.clear();
+    Form->FormKeyPress(QLatin1Char('l'));
+    const QStringList loaded = NamesTold(QAccessible::NameChanged);
+    EXPECT_TRUE(loaded.contains(QStringLiteral("Centre, X"))) << loaded.join(',').toStdString();
+    EXPECT_TRUE(loaded.contains(replyName)) << loaded.join(',').toStdString();
+}
+
+// The keyboard's cell is the board's focused child, and screen readers hear
+// of it as the focus arrives and moves.
+TEST_F(AccessibilityTest, TheKeyboardsCellHasTheFocus)
+{
+    Key(*Form, Qt::Key_Tab);
+    ASSERT_TRUE(Form->DrawBox().hasFocus());
+    QAccessibleInterface *board = Find(QStringLiteral("Board"));
+    ASSERT_NE(board->focusChild(), nullptr);
+    EXPECT_EQ(board->focusChild()->text(QAccessible::Name), QStringLiteral("Centre, empty"));
+    EXPECT_TRUE(board->focusChild()->state().focused);
+    EXPECT_TRUE(board->child(0)->state().focusable);
+    EXPECT_FALSE(board->child(0)->state().focused);
+    Key(Form->DrawBox(), Qt::Key_Up);
+    EXPECT_EQ(NamesTold(QAccessible::Focus), (QStringList{QStringLiteral("Centre, empty"), QStringLiteral("Top centre, empty")}));
+
+    // And the bar's button as the focus moves on to the bar.
+    FHeard.clear();
+    Key(Form->DrawBox(), Qt::Key_Tab);
+    ASSERT_TRUE(Form->ButtonBox().hasFocus());
+    EXPECT_EQ(NamesTold(QAccessible::Focus), QStringList{QStringLiteral("Menu")});
+    EXPECT_TRUE(Find(QStringLiteral("Menu"))->state().focused);
+}
+
+// A press that opens a modal dialog is answered before the dialog runs, so
+// the screen reader's call returns at once; the dialog comes right after.
+TEST_F(AccessibilityTest, APressThatOpensADialogIsAnsweredFirst)
+{
+    Press(Find(QStringLiteral("Menu")));
+    Clock->Advance(20 * 16); // the menu's 20 ticks
+    Find(QStringLiteral("Credits"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(Modals->Titles.isEmpty()) << "answered before the dialog";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Modals->Titles, QStringList{QStringLiteral("Credits")});
+}
+
+// The dialogs are dialogs, modal while they run, named by what their
+// heading shows: the end of a game by its result. Their buttons are push
+// buttons that press, the settings' check boxes toggle, and the texts are
+// text with their words.
+TEST_F(AccessibilityTest, DialogsAreNamedByTheirHeading)
+{
+    struct Seen {
+        QAccessible::Role Role;
+        QString Name;
+        bool Modal;
+        QStringList Texts;
+        QStringList Buttons;
+        QStringList Toggles;
+    };
+    std::vector<Seen> seen;
+    Modals->BeforeAnswer = [&](QWidget &dialog) {
+        QAccessibleInterface *form = QAccessible::queryAccessibleInterface(&dialog);
+        ASSERT_NE(form, nullptr);
+        Seen s{form->role(), form->text(QAccessible::Name), form->state().modal != 0, {}, {}, {}};
+        for (int i = 0; i < form->childCount(); ++i) {
+            QAccessibleInterface *child = form->child(i);
+            const QStringList actions = child->actionInterface() ? child->actionInterface()->actionNames() : QStringList();
+            if (child->role() == QAccessible::StaticText)
+                s.Texts << child->text(QAccessible::Name);
+            else if (child->role() == QAccessible::Button && actions.contains(QAccessibleActionInterface::pressAction()))
+                s.Buttons << child->text(QAccessible::Name);
+            else if (child->role() == QAccessible::CheckBox &&
+                     actions.contains(QAccessibleActionInterface::toggleAction()))
+                s.Toggles << child->text(QAccessible::Name);
+        }
+        seen.push_back(s);
+    };
+
+    // O completes the left column in a game between two people.
+    for (int cell : {4, 0, 8, 3, 1, 6})
+        Form->DrawBox().PressCell(cell);
+    Form->OpenSettings();
+    Form->OpenCredits();
+    ASSERT_EQ(seen.size(), 3u);
+
+    EXPECT_EQ(seen[0].Role, QAccessible::Dialog);
+    EXPECT_EQ(seen[0].Name, QStringLiteral("O has won!"));
+    EXPECT_TRUE(seen[0].Modal);
+    EXPECT_TRUE(seen[0].Texts.contains(QStringLiteral("O has won!")));
+    EXPECT_EQ(seen[0].Buttons, (QStringList{QStringLiteral("Play again"), QStringLiteral("Close")}));
+
+    EXPECT_EQ(seen[1].Role, QAccessible::Dialog);
+    EXPECT_EQ(seen[1].Name, QStringLiteral("Settings"));
+    EXPECT_EQ(seen[1].Buttons, (QStringList{QStringLiteral("Close"), QStringLiteral("Load textures"),
+                                            QStringLiteral("Default textures")}));
+    EXPECT_EQ(seen[1].Toggles, (QStringList{QStringLiteral("Enable sound"), QStringLiteral("Enable animations"),
+                                            QStringLiteral("Enable hints"),
+                                            QStringLiteral("Show computer calculations")}));
+
+    EXPECT_EQ(seen[2].Name, QStringLiteral("About Trisk"));
+    for (const char *text : {"Made by Ferrow Software", "Sources", "Background: Google Images"})
+        EXPECT_TRUE(seen[2].Texts.contains(QString::fromLatin1(text))) << text;
 }

@@ -17,6 +17,7 @@
 
 #include "dialogs/AttributionUI.h"
 #include "dialogs/Error.h"
+#include "dialogs/SettingsUI.h"
 #include "dialogs/WinUI.h"
 #include "platform/Picture.h"
 #include "platform/QtColor.h"
@@ -217,7 +218,9 @@ TEST_F(DialogsTest, ChildrenComeInTheirOrderAndPlaces)
                 EXPECT_EQ(children[i]->geometry(), want.Place) << want.Name.toStdString();
         }
         // The buttons share the dialog look: the hand cursor, a white border
-        // around a purple face, no default or cancel button.
+        // around a purple face, no default button. Escape closes the credits
+        // through their one button; the other dialogs have no cancel button.
+        const bool closesOnEscape = std::string(DialogKinds()[k].Name) == "credits";
         for (CButton *button : form->findChildren<CButton *>()) {
             EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
             EXPECT_EQ(button->Pen().Color(), clWhite);
@@ -225,7 +228,7 @@ TEST_F(DialogsTest, ChildrenComeInTheirOrderAndPlaces)
             EXPECT_EQ(button->Colors().Leave(), 16711808);
             EXPECT_EQ(button->RoundAmount(), 0);
             EXPECT_FALSE(button->Default());
-            EXPECT_FALSE(button->Cancel());
+            EXPECT_EQ(button->Cancel(), closesOnEscape);
         }
     }
 }
@@ -334,6 +337,41 @@ TEST_F(DialogsTest, EndOfGameAnswersOneOrEight)
         TWinForm form(&Main);
         WhenModal([&](TForm &) { c.Act(form); });
         EXPECT_EQ(form.ShowModal(), c.Expected);
+    }
+}
+
+// Escape closes the settings and the credits as their button does, from
+// wherever the focus is in them.
+TEST_F(DialogsTest, EscapeClosesTheSettingsAndTheCredits)
+{
+    // The settings' options, kept here.
+    class TOptionsHost : public TSettingsHost {
+    public:
+        TSettingsVariables SettingsVariables() override
+        {
+            return {FSound, FAnimations, FHints, FCalculations, FFolder};
+        }
+        void LoadAssets(const QString &) override {}
+        void RedrawAll() override {}
+        void MakeError(const QString &, const QString &) override {}
+
+    private:
+        bool FSound = true, FAnimations = true, FHints = true, FCalculations = false;
+        QString FFolder = QString::fromLatin1(DefaultTexturesFolder);
+    } host;
+
+    const std::function<std::unique_ptr<TDialogFrame>()> dialogs[] = {
+        [&] { return std::make_unique<TSettingsForm>(&Main, host); },
+        [&] { return std::make_unique<TAboutForm>(&Main); },
+    };
+    for (const auto &make : dialogs) {
+        const auto form = make();
+        SCOPED_TRACE(form->Caption().toStdString());
+        WhenModal([](TForm &f) {
+            Key(*f.focusWidget(), Qt::Key_Tab);
+            Key(*f.focusWidget(), Qt::Key_Escape, QStringLiteral("\x1b"));
+        });
+        EXPECT_EQ(form->ShowModal(), mrOk);
     }
 }
 

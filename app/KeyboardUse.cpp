@@ -1,0 +1,83 @@
+#include "app/KeyboardUse.h"
+
+#include "platform/Canvas.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+constexpr TColor MarkColor = RGB(127, 255, 212); // aquamarine
+constexpr int MarkWidth = 3;
+constexpr int MarkCorner = 10;
+
+bool MovesOrActs(int Key)
+{
+    switch (Key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+TKeyboardUse::TKeyboardUse(QWidget &Window, std::function<void()> Changed)
+    : QObject(&Window), FWindow(Window), FChanged(std::move(Changed))
+{
+    qApp->installEventFilter(this);
+}
+
+TKeyboardUse::~TKeyboardUse()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool TKeyboardUse::eventFilter(QObject *Watched, QEvent *Event)
+{
+    const auto *widget = qobject_cast<const QWidget *>(Watched);
+    if (widget == nullptr || widget->window() != &FWindow)
+        return false;
+    switch (Event->type()) {
+    case QEvent::KeyPress:
+        if (MovesOrActs(static_cast<const QKeyEvent *>(Event)->key()))
+            Set(true);
+        break;
+    // Only the pointer's own input: the move the program sends where the
+    // pointer rests as a dialog closes is not the player reaching for it.
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+        if (Event->spontaneous())
+            Set(false);
+        break;
+    default: break;
+    }
+    return false;
+}
+
+void TKeyboardUse::Set(bool Value)
+{
+    if (FInUse == Value)
+        return;
+    FInUse = Value;
+    if (FChanged)
+        FChanged();
+}
+
+void DrawFocusMark(TCanvas &Canvas, const TRect &Rect)
+{
+    Canvas.Pen.SetColor(MarkColor);
+    Canvas.Pen.SetStyle(psSolid);
+    Canvas.Pen.SetWidth(MarkWidth);
+    Canvas.Brush.SetStyle(bsClear);
+    Canvas.RoundRect(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom, MarkCorner, MarkCorner);
+}
