@@ -17,6 +17,9 @@ TEST_PACKAGES=(
   xvfb xdotool imagemagick x11-utils xcompmgr
   # the validators of the installed launcher entry and software-centre metadata
   desktop-file-utils appstream
+  # the screen-reader test: a session bus, the accessibility bus and registry,
+  # the bus's Python client, a window manager
+  dbus at-spi2-core python3-pyatspi openbox
 )
 
 if (($# == 0)); then
