@@ -5,6 +5,7 @@
 #include "platform/Accessibility.h"
 #include "platform/Arith.h"
 #include "platform/Canvas.h"
+#include "platform/GdiPlus.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -25,6 +27,18 @@ constexpr int HighlightMs = 1500;
 constexpr int BannerStrip = 100;
 // A cell is 13/45 of the board's side.
 constexpr double CellShare = 0.28888888888888886;
+
+// The winning line's glow, outermost first: width as a share of a cell.
+struct TGlowStroke {
+    TColor Color;
+    uint8_t Alpha;
+    double Width;
+};
+constexpr std::array<TGlowStroke, 3> WinningGlow{{
+    {RGB(255, 214, 90), 70, 0.55},
+    {RGB(255, 214, 90), 130, 0.32},
+    {RGB(255, 246, 210), 235, 0.12},
+}};
 
 const std::array<const char *, CellCount> CellPlaces{
     "Top left",    "Top centre", "Top right",    //
@@ -189,6 +203,32 @@ void TBoardView::RenderBoard()
             const auto highlight = Ferrow::RGBAToSolidBrush(Ferrow::MakeRGBA(RGB(50, 205, 50), 125));
             Ferrow::GdiplusRectangle(canvas, r, highlight.get(), nullptr);
         }
+    }
+    DrawWinningLine(canvas);
+}
+
+// A glowing stroke through the centres of the line's three cells, a little
+// past the outer two: wide and faint, then narrower and brighter, then a
+// bright core.
+void TBoardView::DrawWinningLine(TCanvas &Canvas) const
+{
+    const int32_t line = FGame.WinningLine();
+    if (line == -1 || FCellWidth <= 0)
+        return;
+    const auto &cells = WinLines[static_cast<std::size_t>(line)];
+    const TPoint first = FGame.Board[static_cast<std::size_t>(cells[0])].Position;
+    const TPoint last = FGame.Board[static_cast<std::size_t>(cells[2])].Position;
+    const double length = std::hypot(last.X - first.X, last.Y - first.Y);
+    const double reach = FCellWidth / 4.0 / std::max(length, 1.0);
+    const int32_t dx = static_cast<int32_t>(Round((last.X - first.X) * reach));
+    const int32_t dy = static_cast<int32_t>(Round((last.Y - first.Y) * reach));
+    const TPoint from(first.X - dx - FBoardRect.Left, first.Y - dy - FBoardRect.Top);
+    const TPoint to(last.X + dx - FBoardRect.Left, last.Y + dy - FBoardRect.Top);
+    for (const TGlowStroke &stroke : WinningGlow) {
+        TGPPen pen(MakeColor(stroke.Alpha, GetRValue(stroke.Color), GetGValue(stroke.Color), GetBValue(stroke.Color)),
+                   static_cast<float>(FCellWidth * stroke.Width));
+        pen.SetLineCap(LineCap::Round);
+        Ferrow::GdiplusLine(Canvas, from, to, pen);
     }
 }
 

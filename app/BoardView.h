@@ -114,6 +114,8 @@ private:
     // Tells screen readers of every cell whose mark changed since the last
     // time.
     void AnnounceChangedCells();
+    // The line that won, over its cells on the board picture.
+    void DrawWinningLine(TCanvas &Canvas) const;
     // The nine cells row by row, then the banner, as screen readers know them.
     std::vector<TAccessibleItem> BoardItems();
     int BannerItemIndex() const;

@@ -127,10 +127,23 @@ QString TButtonBar::ButtonToolTip(int Index)
            (key[1] == '\0' ? QStringLiteral(" (%1)").arg(QLatin1String(key)) : QStringLiteral(": ") + QLatin1String(key));
 }
 
+int32_t ButtonSide(int32_t BarWidth, int32_t BarHeight)
+{
+    const int32_t fromHeight = BarHeight - 2 * BarEndMargin;
+    // Eight squares, the menu button's gap and six gaps between the others,
+    // within the side margins.
+    const int32_t gaps = MenuButtonGap + (ButtonCount - 2) * ButtonGap;
+    const int32_t fromWidth = (BarWidth - 2 * BarSideMargin - gaps) / ButtonCount;
+    return std::max(0, std::min(fromHeight, fromWidth));
+}
+
 void TButtonBar::ComputeLayout()
 {
-    const TRect bar(BarSideMargin, BarEndMargin, width() - BarSideMargin, height() - BarEndMargin);
-    TRect square = Bounds(bar.Left, bar.Top, bar.Height(), bar.Height());
+    // Squares as high as the bar allows, smaller where eight of those would
+    // not fit its width; they stand on the bar's bottom margin, so that a
+    // sunk button always ends just below the bar.
+    const int32_t side = ButtonSide(width(), height());
+    TRect square = Bounds(BarSideMargin, height() - BarEndMargin - side, side, side);
     FButtonRects.assign(ButtonCount, TRect());
     for (int j = 0; j < ButtonCount; ++j) {
         FButtonRects[static_cast<std::size_t>(j)] = square;

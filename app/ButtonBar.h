@@ -24,6 +24,12 @@
 
 class TCanvas;
 
+// The side of the bar's square buttons: the bar's height less 5 above and
+// below, or less where eight of those would not fit between the side
+// margins of 25 with their gaps (30 after the menu button, 10 between the
+// others).
+int32_t ButtonSide(int32_t BarWidth, int32_t BarHeight);
+
 // How many pixels button Index (1 to 7) lies below its resting square at
 // MenuProgress (0 = menu open, 100 = closed), for a square Height pixels high.
 // Each button sinks through its own 14 units of progress: button 7 over 0..14,

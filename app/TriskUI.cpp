@@ -9,6 +9,7 @@
 #include "pack/visual/Image.h"
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
+#include "platform/Sleep.h"
 #include "platform/Sound.h"
 
 #include <QCloseEvent>
@@ -32,6 +33,8 @@ constexpr int ButtonBoxRightMargin = 40;
 constexpr int DesignButtonBoxHeight = 50;
 // Alpha of the windowed mode; full screen is opaque.
 constexpr int Translucency = 235;
+// How long the finished board shows before the end-of-game dialog covers it.
+constexpr int EndOfGamePauseMs = 600;
 
 QString FromStd(const std::string &s)
 {
@@ -220,8 +223,14 @@ void TVelkaForm::MakeError(const std::string &Title, const std::string &Text)
 
 // The answer is the dialog's modal result: 1 "Play again", 8 "Close", and
 // for a dialog closed any other way a result the game takes as "Close".
+// With animations on, the board with its winning line is shown for a moment
+// first: the dialog covers most of it.
 int TVelkaForm::ShowEndGameDialog(const std::string &Title)
 {
+    if (FEnableAnimations) {
+        FDrawBox->repaint();
+        BlockingSleep(EndOfGamePauseMs);
+    }
     const auto form = std::make_unique<TWinForm>(this);
     form->WinTitle->SetCaption(FromStd(Title));
     return form->ShowModal();

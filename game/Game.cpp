@@ -91,17 +91,24 @@ void TGame::EndTurn()
 
 TContent TGame::CheckWinner() const
 {
+    const int32_t line = WinningLine();
+    return line == -1 ? TContent::Empty : ContentAt(WinLines[static_cast<std::size_t>(line)][0]);
+}
+
+int32_t TGame::WinningLine() const
+{
     if (!HasAllCells())
-        return TContent::Empty;
-    for (const auto &line : WinLines) {
+        return -1;
+    for (std::size_t i = 0; i < WinLines.size(); ++i) {
+        const auto &line = WinLines[i];
         const TContent first = ContentAt(line[0]);
         if (first != TContent::Empty && ContentAt(line[1]) == first && ContentAt(line[2]) == first) {
             // A line of some other byte (hand-edited save) wins for nobody.
             if (first == TContent::X || first == TContent::O)
-                return first;
+                return static_cast<int32_t>(i);
         }
     }
-    return TContent::Empty;
+    return -1;
 }
 
 std::string EndGameTitle(TContent winner)

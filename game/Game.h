@@ -67,6 +67,8 @@ public:
     void EndTurn();
     // The mark of the first complete line in WinLines order, or Empty.
     TContent CheckWinner() const;
+    // That line, as its index in WinLines; -1 when no line is complete.
+    int32_t WinningLine() const;
     // Plays the win sound, shows the end-of-game dialog and acts on its answer.
     void EndGame(TContent winner);
 

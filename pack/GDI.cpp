@@ -142,6 +142,14 @@ void FillRectRGBA(TCanvas &Canvas, const TRect &Rect, TColor Color, uint8_t Alph
     Canvas.Changed();
 }
 
+void GdiplusLine(TCanvas &Canvas, TPoint From, TPoint To, const TGPPen &Pen)
+{
+    TGPGraphics graphics(Canvas);
+    graphics.SetSmoothingMode(SmoothingMode::HighQuality);
+    graphics.DrawLine(Pen, From.X, From.Y, To.X, To.Y);
+    Canvas.Changed();
+}
+
 void GdiplusRectangle(TCanvas &Canvas, const TRect &Rect, const TGPBrush *Brush, const TGPPen *Pen, bool Layered)
 {
     if (Layered) {

@@ -36,6 +36,10 @@ void PrepareAlphaBitmap(TBitmap &Bitmap, int32_t Width, int32_t Height);
 // the plain colour).
 void FillRectRGBA(TCanvas &Canvas, const TRect &Rect, TColor Color, uint8_t Alpha, bool Layered = true);
 
+// A smoothed line from From to To with Pen (its colour's alpha blends with
+// what is beneath).
+void GdiplusLine(TCanvas &Canvas, TPoint From, TPoint To, const TGPPen &Pen);
+
 // Fills Rect with Brush, then frames it with Pen (centred on the edges, so a
 // wide pen reaches outside by half its width); either may be null. Brush and
 // pen stay the caller's.

@@ -12,8 +12,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyleHints>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -94,6 +96,7 @@ TModalResult TForm::ShowModal()
     QPointer<TForm> alive(this);
     FModalResult = mrNone;
     FModalLoop = &loop;
+    FLastRelease.reset();
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
@@ -111,6 +114,9 @@ TModalResult TForm::ShowModal()
     // The application quitting ends every loop without a result.
     if (FModalResult == mrNone)
         FModalResult = mrCancel;
+    // A click ended the loop when its release came just before.
+    if (FLastRelease && FLastRelease->Since.elapsed() <= QGuiApplication::styleHints()->mouseDoubleClickInterval())
+        SwallowSecondClick(FLastRelease->Global, FLastRelease->Timestamp);
     PostPointerMove();
     return FModalResult;
 }
@@ -229,6 +235,16 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
         if (target->window() == this && OfferDialogKey(*target, *event))
             return true;
     }
+    if (event->type() == QEvent::MouseButtonRelease && FModalLoop && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == this) {
+        const auto &release = static_cast<const QMouseEvent &>(*event);
+        if (release.button() == Qt::LeftButton) {
+            FLastRelease.emplace();
+            FLastRelease->Global = release.globalPosition();
+            FLastRelease->Timestamp = release.timestamp();
+            FLastRelease->Since.start();
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -265,6 +281,78 @@ bool TForm::DialogKey(int CharCode, Qt::KeyboardModifiers Shift)
 {
     TDialogKeyEvent event(CharCode, Shift);
     return Broadcast(*this, event);
+}
+
+namespace {
+
+// Takes the second half of a double click whose first half closed a modal
+// form: the next press, if it comes within the double-click time and
+// distance of that release (by the events' own times, as the window system
+// tells double clicks) while no other modal window is up, and the release
+// that ends it. Any other press ends the watch and goes on as ever.
+class TSecondClickFilter : public QObject {
+public:
+    // Owned by the application; it goes once it has seen the next press.
+    TSecondClickFilter(QPointF Global, quint64 Timestamp) : QObject(qApp), FGlobal(Global), FTimestamp(Timestamp)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *Event) override
+    {
+        switch (Event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto &press = static_cast<const QMouseEvent &>(*Event);
+            if (FPressTaken)
+                return true; // another button of the same press
+            // A dialog that opened meanwhile takes its clicks as ever.
+            if (QApplication::activeModalWidget() != nullptr) {
+                Done();
+                return false;
+            }
+            const QStyleHints &hints = *QGuiApplication::styleHints();
+            const QPointF distance = press.globalPosition() - FGlobal;
+            const bool second = press.button() == Qt::LeftButton &&
+                                press.timestamp() >= FTimestamp &&
+                                press.timestamp() - FTimestamp <= quint64(hints.mouseDoubleClickInterval()) &&
+                                std::max(std::abs(distance.x()), std::abs(distance.y())) <= hints.mouseDoubleClickDistance();
+            if (!second) {
+                Done();
+                return false;
+            }
+            FPressTaken = true;
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (!FPressTaken)
+                return false;
+            if (static_cast<const QMouseEvent &>(*Event).button() == Qt::LeftButton)
+                Done();
+            return true;
+        default: return false;
+        }
+    }
+
+private:
+    // Sees nothing more from now on, and goes once the current event is done.
+    void Done()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QPointF FGlobal;
+    quint64 FTimestamp;
+    bool FPressTaken = false;
+};
+
+} // namespace
+
+void SwallowSecondClick(QPointF Global, quint64 Timestamp)
+{
+    new TSecondClickFilter(Global, Timestamp);
 }
 
 void PostPointerMove()

@@ -31,6 +31,7 @@
 #include "platform/Graphics.h"
 #include "platform/WindowFrame.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QString>
@@ -107,6 +108,11 @@ public:
     // The form is hidden again on return, not destroyed, and the widget
     // under the pointer is sent a pointer move (PostPointerMove). Raises
     // EInvalidOperation when the form is already shown.
+    //
+    // A form closed by a click (the release of the left button over it)
+    // leaves that click's second half, should the player have double
+    // clicked, to nobody: a press within the double-click time and distance
+    // of the closing release, and its release, reach no window.
     TModalResult ShowModal();
     bool Modal() const { return FModalLoop != nullptr; }
 
@@ -185,7 +191,20 @@ private:
     // to the target's parents is not offered twice.
     const QEvent *FOfferedKey = nullptr;
     QPointer<QWidget> FOfferedTarget;
+    // The last release of the left button over the form while it runs
+    // modally: where, when (the event's time) and how long ago.
+    struct TRelease {
+        QPointF Global;
+        quint64 Timestamp = 0;
+        QElapsedTimer Since;
+    };
+    std::optional<TRelease> FLastRelease;
 };
+
+// Lets the next press go by unseen if it is the second half of a double
+// click whose first half was a left release at Global at time Timestamp
+// (the events' clock); ShowModal calls it for a form a click closed.
+void SwallowSecondClick(QPointF Global, quint64 Timestamp);
 
 // Posts a pointer move at the pointer's place to the widget under it, as the
 // desktop the program was designed for does for a window that a closing

@@ -191,6 +191,19 @@ TGPStatus TGPGraphics::DrawRectangle(const TGPPen &pen, const TGPRect &rect)
     return TGPStatus::Ok;
 }
 
+TGPStatus TGPGraphics::DrawLine(const TGPPen &pen, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    if (!impl_->Painter) return TGPStatus::GenericError;
+    const Qt::PenCapStyle cap = pen.GetLineCap() == LineCap::Round    ? Qt::RoundCap
+                                : pen.GetLineCap() == LineCap::Square ? Qt::SquareCap
+                                                                      : Qt::FlatCap;
+    QPen qpen(ToQColor(pen.GetColor()), std::max(0.0f, pen.GetWidth()), Qt::SolidLine, cap, Qt::RoundJoin);
+    impl_->Painter->setPen(qpen);
+    impl_->Painter->drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+    impl_->Painter->setPen(Qt::NoPen);
+    return TGPStatus::Ok;
+}
+
 TGPStatus TGPGraphics::DrawImage(const TGPBitmap &image, const TGPRect &dest)
 {
     return DrawImage(image, dest, 0, 0, image.GetWidth(), image.GetHeight(), Unit::Pixel, nullptr);

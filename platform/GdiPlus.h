@@ -51,6 +51,7 @@ enum class InterpolationMode {
     HighQualityBicubic = 7,
 };
 enum class Unit { World = 0, Display = 1, Pixel = 2 };
+enum class LineCap { Flat = 0, Square = 1, Round = 2 };
 enum class ColorMatrixFlags { Default = 0, SkipGrays = 1, AltGray = 2 };
 enum class ColorAdjustType { Default = 0, Bitmap = 1, Brush = 2, Pen = 3, Text = 4 };
 
@@ -117,10 +118,14 @@ public:
     void SetColor(ARGB color) { color_ = color; }
     float GetWidth() const { return width_; }
     void SetWidth(float width) { width_ = width; }
+    // How a line's two ends are drawn (flat by default).
+    LineCap GetLineCap() const { return cap_; }
+    void SetLineCap(LineCap cap) { cap_ = cap; }
 
 private:
     ARGB color_;
     float width_;
+    LineCap cap_ = LineCap::Flat;
 };
 
 class TGPImageAttributes {
@@ -204,6 +209,10 @@ public:
         return DrawRectangle(pen, TGPRect{x, y, width, height});
     }
     // The whole image scaled into dest.
+    // A straight line between the centres of the two pixels, as wide as the
+    // pen, with the pen's caps.
+    TGPStatus DrawLine(const TGPPen &pen, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
     TGPStatus DrawImage(const TGPBitmap &image, const TGPRect &dest);
     // The source rectangle (in pixels) scaled into dest, through the
     // attributes' colour matrix when given.

@@ -543,3 +543,57 @@ TEST_F(ButtonBarTest, LeavingTheBarClearsTheHover)
     EXPECT_EQ(Form->ButtonBox().HoveredButton(), -1);
     EXPECT_FALSE(Form->ButtonBox().ButtonPressed());
 }
+
+// The buttons take the bar's height where eight of that size fit its width,
+// and shrink to the width where they would not: at every size the window
+// allows, all eight lie inside the bar, and in a tall narrow window each of
+// them acts on a click.
+TEST_F(ButtonBarTest, EveryButtonFitsTheBarAtEverySize)
+{
+    struct TSize {
+        int w, h;
+        int side; // of a button
+    };
+    const TSize sizes[] = {
+        {1019, 738, 42}, // as designed: the height's size
+        {369, 838, 23},  // (329 - 140) / 8
+        {300, 300, 11},  // the smallest window: the height's size still fits
+        {300, 1400, 15}, // (260 - 140) / 8
+        {2400, 400, 18},
+    };
+    for (const TSize &s : sizes) {
+        SCOPED_TRACE(std::to_string(s.w) + " x " + std::to_string(s.h));
+        Form->resize(s.w, s.h);
+        const TButtonBar &bar = Form->ButtonBox();
+        ASSERT_EQ(bar.ButtonRects().size(), 8u);
+        for (const TRect &r : bar.ButtonRects()) {
+            EXPECT_EQ(r.Width(), s.side);
+            EXPECT_EQ(r.Height(), s.side);
+            EXPECT_GE(r.Left, 0);
+            EXPECT_LE(r.Right, bar.width());
+            EXPECT_GE(r.Top, 0);
+            EXPECT_EQ(r.Bottom, bar.height() - 5) << "on the bar's bottom margin";
+        }
+    }
+
+    Form->resize(369, 838);
+    MenuTo(0);
+    for (int button = 0; button < 8; ++button) {
+        MoveOnBar(Centre(button));
+        EXPECT_EQ(Form->ButtonBox().HoveredButton(), button);
+    }
+    MenuTo(0);
+    Form->Game().Board[0].Content = TContent::X;
+    Form->Game().CurrentTurn = TContent::O;
+    ClickButton(5);
+    EXPECT_NE(Form->Game().HighlightedCell, -1) << "hint";
+    ClickButton(6);
+    EXPECT_EQ(Form->Game().CellsOf(TContent::O).size(), 1u) << "computer move";
+    ClickButton(7);
+    EXPECT_EQ(Form->Game().Options.Difficulty, 0) << "difficulty";
+
+    // Closed, the shrunk buttons still sink all the way out of the bar.
+    MenuTo(100);
+    for (int button = 1; button < 8; ++button)
+        EXPECT_FALSE(Form->ButtonBox().ButtonInSight(button)) << button;
+}

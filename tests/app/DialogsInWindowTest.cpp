@@ -12,7 +12,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
 
 #include <filesystem>
 #include <stdexcept>
@@ -213,4 +216,59 @@ TEST_F(DialogsInWindowTest, AnUnreadableSavedGameIsNamedByItsNativePath)
 #ifndef _WIN32
     EXPECT_FALSE(Modals->Reports[0].contains(QLatin1Char('\\')));
 #endif
+}
+
+// A double click on "Play again": the first click's release closes the
+// dialog and starts a new game; the second click, landing on the board under
+// the button (cell 8), places nothing. A click there once the double-click
+// time has passed, or one away from the button, plays as ever.
+TEST_F(DialogsInWindowTest, ADoubleClickOnPlayAgainLeavesTheNewBoardEmpty)
+{
+    struct TCase {
+        const char *Name;
+        quint64 After; // ms after the closing release
+        QPoint Shift;  // from where it was
+        bool Places;
+    };
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const TCase cases[] = {
+        {"the second half of a double click", quint64(interval), QPoint(2, -1), false},
+        {"a click after the double-click time", quint64(interval) + 1, QPoint(0, 0), true},
+        {"a click away from the button", 0, QPoint(0, 40), true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Modals = std::make_unique<TModalAnswerer>([](const QString &) { return 1; });
+        QPoint playAgain;
+        Modals->BeforeAnswer = [&](QWidget &dialog) {
+            if (auto *win = qobject_cast<TWinForm *>(&dialog))
+                playAgain = win->CButton1->mapToGlobal(win->CButton1->rect().center());
+        };
+        StartWindow();
+        Form->Game().Options.PlayWithPC = false;
+        for (int cell : {0, 3, 1, 4, 2})
+            ClickCell(cell);
+        ASSERT_TRUE(Form->Game().BoardEmpty()) << "a new game";
+
+        // The dialog's button was released at time 0 (the answerer's events).
+        const QPoint at = Form->DrawBox().mapFromGlobal(playAgain + c.Shift);
+        MoveTo(at.x(), at.y());
+        ASSERT_NE(Form->Game().HoveredCell, -1);
+        const QPointF global = Form->DrawBox().mapToGlobal(QPointF(at));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        press.setTimestamp(c.After);
+        QApplication::sendEvent(&Form->DrawBox(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        release.setTimestamp(c.After + 80);
+        QApplication::sendEvent(&Form->DrawBox(), &release);
+        EXPECT_EQ(!Form->Game().BoardEmpty(), c.Places);
+
+        // Whatever the first, the next click plays.
+        const TPoint centre = CellCentre(7);
+        Click(centre.X, centre.Y);
+        EXPECT_NE(Form->Game().Board[7].Content, TContent::Empty);
+        Form.reset();
+    }
 }

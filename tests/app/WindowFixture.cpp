@@ -169,11 +169,13 @@ void WindowTest::SetUp()
     QDir::setCurrent(Scratch.path());
     Modals = std::make_unique<TModalAnswerer>([](const QString &) { return 1; });
     Clock = std::make_unique<TTimerTestClock>();
+    PreviousSleep = SetSleepHandler([this](int ms) { Waits.push_back(ms); });
 }
 
 void WindowTest::TearDown()
 {
     Form.reset();
+    SetSleepHandler(PreviousSleep);
     Clock.reset();
     Modals.reset();
     QDir::setCurrent(OldCurrentDir);

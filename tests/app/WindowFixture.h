@@ -7,6 +7,7 @@
 // what they said.
 
 #include "app/TriskUI.h"
+#include "platform/Sleep.h"
 #include "platform/Sound.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 class QTimer;
 
@@ -89,6 +91,10 @@ protected:
     QString OldCurrentDir;
     // The window's timers run on this clock: a test moves time on by hand.
     std::unique_ptr<TTimerTestClock> Clock;
+    // The program's deliberate waits (the pause before the end-of-game
+    // dialog, a button's press animation) return at once and are noted here.
+    std::vector<int> Waits;
+    TSleepHandler PreviousSleep;
     std::unique_ptr<TVelkaForm> Form;
     std::shared_ptr<TSoundLog> Sounds = std::make_shared<TSoundLog>();
     std::unique_ptr<TModalAnswerer> Modals;
