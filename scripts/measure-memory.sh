@@ -19,6 +19,7 @@
 set -euo pipefail
 runs="${1:-3}"
 picture="$(realpath "${2:-$(dirname "$0")/../build/Assets/background.png}")"
+source "$(dirname "$0")/measuring-runs.sh"
 cd "$(dirname "$0")/../build"
 
 for tool in Xvfb xdotool xdpyinfo; do
@@ -26,6 +27,8 @@ for tool in Xvfb xdotool xdpyinfo; do
 done
 
 scratch="$(mktemp -d)"
+# The X server and the sound daemon; a program left running by a failed run
+# ends with its X server.
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -34,11 +37,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=":$((90 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY="$display" HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime"
+start_xvfb
+pids+=("$XVFB_PID")
+export HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM TRISK_EXIT_AFTER_FIRST_PAINT
 
@@ -54,26 +55,17 @@ fi
 # What /proc says of a process, in kB: status_kb PID VmRSS
 status_kb() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
 
-# Runs a check every 50 ms until it holds; fails after the seconds given.
-wait_for() {
-  local seconds=$1 what=$2
-  shift 2
-  local tries=$((seconds * 20))
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || { echo "timed out waiting for $what" >&2; return 1; }
-    sleep 0.05
-  done
-}
-
 # Sleeps until the given number of seconds after the moment (from date +%s%N).
 sleep_until() {
   local left=$(($1 * 1000000000 - ($(date +%s%N) - $2)))
   ((left <= 0)) || sleep "$(awk -v n="$left" 'BEGIN { printf "%.3f", n / 1e9 }')"
 }
 
-window=""
-find_window() { window="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)"; [ -n "$window" ]; }
+# Waits up to the seconds given for a shown window of that name; prints its id.
+find_window() {
+  timeout "$1" xdotool search --sync --onlyvisible --name "$2" 2>/dev/null | head -n 1 | grep . ||
+    { echo "no window \"$2\" within $1 s" >&2; return 1; }
+}
 
 # Where the window's parts lie at the design size of 1019 x 738 (see
 # tests/e2e/PlaySaveClose.sh for the board's arithmetic): the board square
@@ -81,26 +73,25 @@ find_window() { window="$(xdotool search --onlyvisible --name "$1" 2>/dev/null |
 # y = 712, the menu button at x = 46 and button n at 118 + 52 (n - 1).
 cell_x() { echo $((266 + 84 + (2 * 506 * ($1 % 3) + 3) / 6)); }
 cell_y() { echo $((80 + 84 + (2 * 506 * ($1 / 3) + 3) / 6)); }
+# A click at X Y of the window the caller found ($window).
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 
 # One run of Trisk: prints "<VmRSS at rest> <VmHWM at the end-of-game dialog>".
 measure_trisk() {
-  local data start pid
+  local data start pid window rest
   data="$(mktemp -d -p "$scratch")"
   start="$(date +%s%N)"
   XDG_DATA_HOME="$data" ./trisk >/dev/null 2>&1 &
   pid=$!
-  pids+=("$pid")
-  wait_for 20 "the window" find_window '^Velka$'
+  window="$(find_window 20 '^Velka$')"
   sleep_until 3 "$start"
-  local rest
   rest="$(status_kb "$pid" VmRSS)"
   # The menu, then the opponent button: two players. X wins along the top row.
   click_at 46 712
   sleep 0.7
   click_at 274 712
   for cell in 0 3 1 4 2; do click_at "$(cell_x $cell)" "$(cell_y $cell)"; done
-  wait_for 10 "the end-of-game dialog" find_window '^Player has won$'
+  find_window 10 '^Player has won$' >/dev/null
   sleep 1 # its first paints and the sound
   echo "$rest $(status_kb "$pid" VmHWM)"
   kill "$pid"
@@ -114,7 +105,6 @@ measure_minimal() {
   start="$(date +%s%N)"
   ./bench/minimal_window "$picture" >/dev/null 2>&1 &
   pid=$!
-  pids+=("$pid")
   sleep_until 3 "$start"
   rest="$(status_kb "$pid" VmRSS)"
   sleep_until 7 "$start"
@@ -123,24 +113,10 @@ measure_minimal() {
   wait "$pid" 2>/dev/null || true
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
-# A warm-up run of each, so both start from the same file cache; then the
-# two take turns, so that whatever else the machine does weighs on both.
-measure_minimal >/dev/null
-measure_trisk >/dev/null
-minimal_runs="" trisk_runs=""
-for _ in $(seq "$runs"); do
-  minimal_runs+="$(measure_minimal)"$'\n'
-  trisk_runs+="$(measure_trisk)"$'\n'
-done
-
-medians() {
-  local results="${1%$'\n'}"
-  echo "$(cut -d' ' -f1 <<<"$results" | median) $(cut -d' ' -f2 <<<"$results" | median)"
-}
-read -r min_rest min_peak < <(medians "$minimal_runs")
-read -r trisk_rest trisk_peak < <(medians "$trisk_runs")
+{
+  read -r min_rest min_peak
+  read -r trisk_rest trisk_peak
+} < <(take_turns "$runs" measure_minimal measure_trisk)
 echo "sounds: $sound; median of $runs runs"
 printf '%-16s at rest %6d kB   peak %6d kB\n' minimal_window "$min_rest" "$min_peak" trisk "$trisk_rest" "$trisk_peak"
 awk -v a="$trisk_rest" -v b="$min_rest" -v c="$trisk_peak" -v d="$min_peak" \

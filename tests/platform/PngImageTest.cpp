@@ -241,35 +241,6 @@ TEST_F(PngTest, SmallerDrawingsFollowSizeAndPicture)
     EXPECT_NEAR(qRed(drawn(png, 1, 1)), 127, 1);
 }
 
-// The textures as the board draws them: an opaque picture keeps exactly its
-// pixels, and a picture drawn smaller, with or without alpha, shows the
-// average of the area each pixel covers.
-TEST_F(PngTest, DrawnSmallerEachPixelIsTheAverageOfItsArea)
-{
-    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
-        const QImage picture = NoiseImage(37, 29, format, 3);
-        TPngImage png;
-        png.LoadFromFile(Write("noise.png", SavedByQt(picture)));
-        if (format == QImage::Format_RGB32) {
-            ASSERT_EQ(png.Image().format(), QImage::Format_RGB888);
-            EXPECT_EQ(png.Image(), picture.convertToFormat(QImage::Format_RGB888));
-        }
-        const QSize to(16, 11);
-        TBitmap target;
-        target.SetPixelFormat(pf32bit);
-        target.SetAlphaFormat(afPremultiplied);
-        target.SetSize(to.width(), to.height());
-        target.Image().fill(Qt::transparent);
-        target.Canvas().StretchDraw(TRect(0, 0, to.width(), to.height()), png);
-        for (int y = 0; y < to.height(); ++y)
-            for (int x = 0; x < to.width(); ++x) {
-                const QRgb drawn = reinterpret_cast<const QRgb *>(target.ScanLine(y))[x];
-                ASSERT_LE(ChannelDistance(drawn, AreaAverage(picture, picture.rect(), to, x, y)), 2)
-                    << int(format) << " at " << x << "," << y;
-            }
-    }
-}
-
 // What a drawing of the picture at Size shows, on a transparent 32-bit
 // target of that size.
 QImage DrawnOn(const TPngImage &png, QSize size)
@@ -291,6 +262,23 @@ void ExpectAreaAverages(const QImage &drawn, const QImage &picture, const char *
         for (int x = 0; x < drawn.width(); ++x)
             ASSERT_LE(ChannelDistance(drawn.pixel(x, y), AreaAverage(picture, picture.rect(), drawn.size(), x, y)), 2)
                 << when << " at " << x << "," << y;
+}
+
+// The textures as the board draws them: an opaque picture keeps exactly its
+// pixels, and a picture drawn smaller, with or without alpha, shows the
+// average of the area each pixel covers.
+TEST_F(PngTest, DrawnSmallerEachPixelIsTheAverageOfItsArea)
+{
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        const QImage picture = NoiseImage(37, 29, format, 3);
+        TPngImage png;
+        png.LoadFromFile(Write("noise.png", SavedByQt(picture)));
+        if (format == QImage::Format_RGB32) {
+            ASSERT_EQ(png.Image().format(), QImage::Format_RGB888);
+            EXPECT_EQ(png.Image(), picture.convertToFormat(QImage::Format_RGB888));
+        }
+        ExpectAreaAverages(DrawnOn(png, QSize(16, 11)), picture, format == QImage::Format_RGB32 ? "opaque" : "alpha");
+    }
 }
 
 // A picture keeps one copy of its pixels, at the size last drawn (or its own
