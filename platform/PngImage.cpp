@@ -284,7 +284,7 @@ void TPngImage::Provide(QSize Size) const
     if (!bytes.isEmpty()) {
         QImage decoded = DecodeBytes(bytes, direct ? Size : QSize(), &error);
         if (!decoded.isNull()) {
-            pixels_ = direct || Size == own ? std::move(decoded) : ScaledForDrawing(std::move(decoded), Size);
+            pixels_ = decoded.size() == Size ? std::move(decoded) : ScaledForDrawing(std::move(decoded), Size);
             return;
         }
     }
