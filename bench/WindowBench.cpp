@@ -122,8 +122,27 @@ void HoveredCellChangeRepaint(benchmark::State &state)
     }
 }
 
+// One change of the window's size and the whole window repainted at the new
+// size, as each step of a drag or the switch to full screen brings: the
+// background decoded again at the new size into its draw cache, the board
+// texture decoded again at the board's new side, the board picture rebuilt.
+// The window goes back and forth between the design size and W x H.
+void WindowResize(benchmark::State &state)
+{
+    const QSize sizes[] = {{1019, 738}, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}};
+    QImage target(sizes[1].expandedTo(sizes[0]), QImage::Format_ARGB32_Premultiplied);
+    int turn = 0;
+    for (auto _ : state) {
+        const QSize size = sizes[turn ^= 1];
+        TVelkaForm &form = Window(size.width(), size.height());
+        form.render(&target);
+    }
+    Window(1019, 738); // the design size for the next benchmark
+}
+
 } // namespace
 
+BENCHMARK(WindowResize)->Args({1000, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(HoveredCellChangeRepaint)->Args({1019, 738})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BoardPictureRebuild)->Args({1019, 738})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BoardViewPaint)->Args({1019, 738})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);

@@ -4,28 +4,18 @@
 
 #include <QResizeEvent>
 
-#include <map>
-#include <memory>
-#include <string>
 
 using Ferrow::CButton;
 using Ferrow::CImage;
 
 namespace {
 
-// The embedded pictures are decoded once for the whole run: every dialog
-// takes a copy that shares the decoded pixels, so opening a dialog costs no
-// decoding of the large background.
-const TPicture &EmbeddedPicture(const char *Resource)
+// A picture of the program's resources, read for each dialog: a dialog keeps
+// only its drawing of it, made at its own size (reading the resource again
+// costs less than keeping its bytes for the whole run).
+void LoadEmbeddedPicture(CImage &Image, const char *Resource)
 {
-    static std::map<std::string, std::unique_ptr<TPicture>> decoded;
-    std::unique_ptr<TPicture> &picture = decoded[Resource];
-    if (!picture) {
-        auto loaded = std::make_unique<TPicture>();
-        loaded->LoadFromFile(QString::fromLatin1(Resource));
-        picture = std::move(loaded);
-    }
-    return *picture;
+    Image.Picture().LoadFromFile(QString::fromLatin1(Resource));
 }
 
 // No GIF animation: the pictures are still.
@@ -186,7 +176,11 @@ TDialogFrame::TDialogFrame(QWidget *AOwner, int ClientWidth, int ClientHeight, c
     Background->setObjectName(QStringLiteral("Background"));
     Background->SetDrawMode(Ferrow::TDrawMode::dmCenterFill);
     StillPicture(*Background);
-    Background->SetPicture(EmbeddedPicture(DialogBackgroundResource));
+    // Painted from a drawing at the dialog's size, made at the first paint
+    // after the dialog is made or resized: the large picture is decoded
+    // straight at that size and not kept.
+    Background->SetDrawCache(true);
+    LoadEmbeddedPicture(*Background, DialogBackgroundResource);
     Place(*Background, Bounds(BackgroundInset, BackgroundInset, ClientWidth - 2 * BackgroundInset,
                               ClientHeight - 2 * BackgroundInset));
 }
@@ -247,7 +241,7 @@ CImage *TDialogFrame::AddPicture(const QString &Name, const TRect &Bounds, const
     image->setObjectName(Name);
     image->SetDrawMode(Ferrow::TDrawMode::dmCenterFit);
     StillPicture(*image);
-    image->SetPicture(EmbeddedPicture(Resource));
+    LoadEmbeddedPicture(*image, Resource);
     Place(*image, Bounds);
     return image;
 }

@@ -56,10 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     Check(image.Width() > 0 && image.Height() > 0);
     Check(image.Header().Width == image.Width() && image.Header().Height == image.Height());
     const int width = image.Width(), height = image.Height();
-    // The pixels are decoded at first use: either they have the header's
-    // size, or the decoding fails once, naming the file, and the picture is
-    // empty from then on.
+    // The pixels are decoded at first use, at the size drawn (an opaque
+    // picture drawn smaller straight at that size), and again from the file
+    // at another size: either they have the size asked for, or the first
+    // decoding fails once, naming the file, and the picture is empty from
+    // then on.
     try {
+        const QSize half((width + 1) / 2, (height + 1) / 2);
+        Check(image.DrawnAt(half).size() == half);
         const QImage drawn = image.ToImage();
         Check(drawn.width() == width && drawn.height() == height);
     } catch (const EInvalidGraphic &error) {

@@ -189,17 +189,25 @@ void DrawGraphicAlpha(TCanvas &Canvas, const TRect &Rect, const TGraphic *Graphi
         DrawBitmapAlpha(Canvas, Rect, *bitmap, Opacity, HighQualityMode);
         return;
     }
-    // An opaque PNG would become a 24-bit bitmap with exactly its colours:
-    // draw its own pixels instead of copying a full-size picture (the window
-    // background) on every paint.
-    if (const auto *png = dynamic_cast<const TPngImage *>(Graphic); png != nullptr && !png->Empty() &&
-                                                                     png->TransparencyMode() == ptmNone &&
-                                                                     !png->Image().hasAlphaChannel()) {
-        const QImage &pixels = png->Image();
-        DrawWrappedImage(
-            Canvas, Rect, [&] { return std::make_unique<TGPBitmap>(pixels); }, pixels.width(), pixels.height(),
-            Opacity, HighQualityMode);
-        return;
+    // A PNG draws its own pixels rather than a bitmap copy of them made on
+    // every paint. Drawn smaller, it hands them over already shrunk to the
+    // rectangle, premultiplied when it has alpha (the area average the
+    // drawing would make), and keeps only that size: the window and dialog
+    // backgrounds are decoded straight at it, a dialog's crown is not kept
+    // at full size beside the bitmap. An opaque one is drawn from its own
+    // pixels at any size, exactly the colours a 24-bit bitmap would have.
+    if (const auto *png = dynamic_cast<const TPngImage *>(Graphic); png != nullptr && !png->Empty()) {
+        const QSize target(Rect.Width(), Rect.Height());
+        const QSize own(png->Width(), png->Height());
+        const bool shrinks = !target.isEmpty() && target != own && target.width() <= own.width() &&
+                             target.height() <= own.height();
+        if (shrinks || (png->TransparencyMode() == ptmNone && png->Opaque())) {
+            const QImage pixels = shrinks ? png->DrawnAt(target) : png->Image();
+            DrawWrappedImage(
+                Canvas, Rect, [&] { return std::make_unique<TGPBitmap>(pixels); }, pixels.width(), pixels.height(),
+                Opacity, HighQualityMode);
+            return;
+        }
     }
     TBitmap temporary;
     GraphicToBitmap(temporary, Graphic);

@@ -65,6 +65,10 @@ public:
     virtual void LoadFromFile(const QString &fileName) = 0;
     virtual void SaveToFile(const QString &fileName) const;
 
+    // Gives back decoded pixels the picture can make again from its file, for
+    // a holder that keeps its own drawing of it. Most pictures keep theirs.
+    virtual void ReleasePixels() const {}
+
     // A copy of the same type and contents (no change callback).
     virtual std::unique_ptr<TGraphic> Clone() const = 0;
     // The picture as it draws at natural size: premultiplied ARGB; a

@@ -4,10 +4,13 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -172,6 +175,34 @@ void ClassifyTransparency(const PngChunks &chunks, TPNGTransparencyMode &mode, T
     }
 }
 
+// The pixels as Image() describes them: 8-bit straight alpha, or three bytes
+// a pixel without alpha (the reader's 32-bit pixels narrowed in place), so an
+// opaque picture costs a quarter less for as long as it is kept. R, G, B is
+// the byte order Qt draws and scales fastest.
+void ToKeptFormat(QImage &image)
+{
+    if (image.hasAlphaChannel())
+        image.convertTo(QImage::Format_ARGB32);
+    else
+        image.convertTo(QImage::Format_RGB888);
+}
+
+// The picture smoothly scaled (an area average when smaller), premultiplied
+// when it has alpha, as alpha blends fastest. The smooth scaling works on
+// premultiplied pixels: converted in place first, a picture of our own costs
+// no premultiplied copy beside it.
+QImage ScaledForDrawing(QImage image, QSize size)
+{
+    if (image.hasAlphaChannel())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+size_t HashOf(const QByteArray &bytes)
+{
+    return qHash(QByteArrayView(bytes));
+}
+
 } // namespace
 
 void TPngImage::LoadFromFile(const QString &fileName)
@@ -186,47 +217,121 @@ void TPngImage::LoadFromFile(const QString &fileName)
     if (const QString fault = CheckChunks(data, chunks); !fault.isEmpty())
         throw EInvalidGraphic(QStringLiteral("\"%1\" is not a valid PNG image: %2.").arg(fileName, fault).toStdString());
 
+    fileSize_ = data.size();
+    fileHash_ = HashOf(data);
     file_ = std::move(data);
     fileName_ = fileName;
-    image_ = QImage();
-    scaled_ = QImage();
+    pixels_ = QImage();
     header_ = chunks.Header;
     ClassifyTransparency(chunks, transparencyMode_, transparentColor_);
+    hasAlpha_ = header_.ColorType == COLOR_GRAYSCALEALPHA || header_.ColorType == COLOR_RGBALPHA ||
+                chunks.HasTransparency;
     Changed();
+}
+
+QByteArray TPngImage::SourceBytes() const
+{
+    if (!file_.isEmpty())
+        return file_;
+    // Only a regular file of the length loaded is read: a FIFO or a device
+    // put in its place could keep the reader waiting, or never end.
+    const QFileInfo info(fileName_);
+    if (fileName_.isEmpty() || !info.isFile() || info.size() != fileSize_)
+        return {};
+    QFile file(fileName_);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.read(fileSize_);
+    if (bytes.size() != fileSize_ || HashOf(bytes) != fileHash_)
+        return {};
+    return bytes;
+}
+
+QImage TPngImage::DecodeBytes(const QByteArray &Bytes, QSize Size, QString *Error) const
+{
+    QByteArray data = Bytes; // shared, not copied: the buffer only reads
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    if (Size.isValid())
+        reader.setScaledSize(Size);
+    QImage decoded = reader.read();
+    if (decoded.isNull() && Error != nullptr)
+        *Error = reader.errorString();
+    if (!decoded.isNull())
+        ToKeptFormat(decoded);
+    return decoded;
+}
+
+void TPngImage::Provide(QSize Size) const
+{
+    const QSize own(header_.Width, header_.Height);
+    if (own.isEmpty() || pixels_.size() == Size)
+        return;
+    if (pixels_.size() == own) {
+        // The full picture is at hand: scale it, and keep only the result.
+        pixels_ = ScaledForDrawing(std::exchange(pixels_, QImage()), Size);
+        return;
+    }
+    const bool firstDecoding = !file_.isEmpty();
+    const QByteArray bytes = SourceBytes();
+    file_ = QByteArray(); // decoded once, the picture reads its file again
+    // An opaque picture drawn smaller is decoded straight at that size: the
+    // reader averages the rows as it reads them (within a level of a smooth
+    // scaling of the full picture), so the full picture never exists.
+    const bool direct = !hasAlpha_ && Size != own && Size.width() <= own.width() && Size.height() <= own.height();
+    QString error;
+    if (!bytes.isEmpty()) {
+        QImage decoded = DecodeBytes(bytes, direct ? Size : QSize(), &error);
+        if (!decoded.isNull()) {
+            pixels_ = decoded.size() == Size ? std::move(decoded) : ScaledForDrawing(std::move(decoded), Size);
+            return;
+        }
+    }
+    if (firstDecoding) {
+        // Whole and checksummed, yet not decodable: the picture is empty from
+        // now on, and says so once.
+        header_ = TPngHeader();
+        pixels_ = QImage();
+        throw EInvalidGraphic(
+            QStringLiteral("\"%1\" is not a valid PNG image: %2.").arg(fileName_, error).toStdString());
+    }
+    // The file changed or vanished since the load. What was drawn last stays
+    // on screen, scaled; with nothing kept the holder shows its own drawing.
+    if (pixels_.isNull())
+        throw EInvalidGraphic(
+            QStringLiteral("\"%1\" cannot be read again: it changed or vanished since it was loaded.")
+                .arg(fileName_)
+                .toStdString());
+    pixels_ = ScaledForDrawing(std::exchange(pixels_, QImage()), Size);
+    if (Size == own)
+        ToKeptFormat(pixels_);
 }
 
 void TPngImage::Decode() const
 {
+    if (!file_.isEmpty())
+        Provide(QSize(header_.Width, header_.Height));
+}
+
+void TPngImage::ReleasePixels() const
+{
     if (file_.isEmpty())
-        return;
-    QByteArray data = std::exchange(file_, QByteArray());
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    QImage decoded = reader.read();
-    if (decoded.isNull()) {
-        // Whole and checksummed, yet not decodable: the picture is empty from
-        // now on, and says so once.
-        header_ = TPngHeader();
-        throw EInvalidGraphic(QStringLiteral("\"%1\" is not a valid PNG image: %2.")
-                                  .arg(fileName_, reader.errorString())
-                                  .toStdString());
-    }
-    // A picture without alpha keeps three bytes a pixel, as in its file (the
-    // reader's 32-bit pixels are narrowed in place), so the window background
-    // costs a quarter less for as long as the program runs. R, G, B is the
-    // byte order Qt draws and scales fastest.
-    if (decoded.hasAlphaChannel())
-        decoded.convertTo(QImage::Format_ARGB32);
-    else
-        decoded.convertTo(QImage::Format_RGB888);
-    image_ = std::move(decoded);
+        pixels_ = QImage();
 }
 
 const QImage &TPngImage::Image() const
 {
-    Decode();
-    return image_;
+    Provide(QSize(header_.Width, header_.Height));
+    return pixels_;
+}
+
+const QImage &TPngImage::DrawnAt(QSize Size) const
+{
+    if (Size.isEmpty())
+        return Image();
+    Provide(Size);
+    return pixels_;
 }
 
 void TPngImage::SaveToFile(const QString &fileName) const
@@ -240,32 +345,12 @@ QImage TPngImage::ToImage() const
     return Image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// A picture drawn at another size is scaled once per size and kept at that
-// size, so the board's nine cells cost one scaling per rebuild of the layout
-// rather than nine per rebuild of the board picture.
-void TPngImage::DrawInto(TCanvas &canvas, const TRect &rect, uint8_t opacity) const
-{
-    const QImage &image = Image();
-    const QSize size(rect.Width(), rect.Height());
-    if (image.isNull() || size.isEmpty() || size == image.size()) {
-        DrawImageOnCanvas(canvas, rect, image, opacity, true);
-        return;
-    }
-    if (scaled_.size() != size) {
-        scaled_ = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // Qt hands back the source's format; alpha blends fastest premultiplied.
-        if (scaled_.hasAlphaChannel())
-            scaled_.convertTo(QImage::Format_ARGB32_Premultiplied);
-    }
-    DrawImageOnCanvas(canvas, rect, scaled_, opacity, true);
-}
-
 void TPngImage::Draw(TCanvas &canvas, const TRect &rect) const
 {
-    DrawInto(canvas, rect, 255);
+    DrawImageOnCanvas(canvas, rect, DrawnAt(QSize(rect.Width(), rect.Height())), 255, true);
 }
 
 void TPngImage::DrawTransparent(TCanvas &canvas, const TRect &rect, uint8_t opacity) const
 {
-    DrawInto(canvas, rect, opacity);
+    DrawImageOnCanvas(canvas, rect, DrawnAt(QSize(rect.Width(), rect.Height())), opacity, true);
 }

@@ -6,9 +6,23 @@
 //
 // Loading reads the whole file and checks it chunk by chunk; the pixels are
 // decoded when first needed (Image(), a draw, Decode()), so pictures that are
-// not on screen yet cost neither the decoding time nor the memory. A picture
-// is used by one thread at a time: the decoded pixels and the scaled copy
-// (scaled_) are kept in the object by the first use that needs them.
+// not on screen yet cost neither the decoding time nor the memory. Until then
+// the picture keeps the checked bytes (a few kilobytes for most textures), so
+// a file that changes or vanishes after the load cannot cost a picture never
+// shown yet; the first decoding drops them.
+//
+// A picture keeps one copy of its pixels: the size it was last asked for,
+// which is the size it is drawn at (the board and each of its cells are drawn
+// at one size, over and over, at every rebuild of the board picture). Asked
+// for another size, it decodes again from its file, read afresh, and keeps
+// only the new size. An opaque picture drawn smaller is decoded straight at
+// that size (QImageReader::setScaledSize), so the full picture never exists
+// in memory. A holder that keeps its own drawing (a picture control's draw
+// cache) may give the pixels back with ReleasePixels.
+//
+// A file that changed or vanished since the load is not read again: the
+// picture then scales the copy it still has, so the screen keeps showing what
+// it showed. A picture is used by one thread at a time.
 
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -60,6 +74,11 @@ public:
     // once, here or at the first use of the pixels, and leaves the picture
     // empty.
     void Decode() const;
+    // Drops the pixels once they have been decoded; the next use decodes
+    // them again from the file. A use that finds the file changed or gone and
+    // no pixels left raises EInvalidGraphic and keeps the picture as loaded,
+    // so its holder can go on showing its own drawing.
+    void ReleasePixels() const override;
     void SaveToFile(const QString &fileName) const override;
     std::unique_ptr<TGraphic> Clone() const override { return std::make_unique<TPngImage>(*this); }
     QImage ToImage() const override;
@@ -75,23 +94,45 @@ public:
     // the grey value in all three channels. 16-bit samples are reduced to 8.
     // A picture without any alpha is kept as QImage::Format_RGB888: three
     // bytes a pixel, in the R, G, B order Qt draws and scales fastest.
-    // Decodes first if that has not happened yet.
+    // Decodes first if the picture holds another size (or none).
     const QImage &Image() const;
+    // The pixels for a drawing of the given size: the picture smoothly scaled
+    // to it (premultiplied when it has alpha, each pixel the average of the
+    // area it covers when smaller), or Image() at its own size or an empty
+    // one. Kept, in place of any other size, until another size is asked for.
+    const QImage &DrawnAt(QSize Size) const;
+    // True when no pixel can be transparent: the pixels have no alpha.
+    bool Opaque() const { return !hasAlpha_; }
+
+    // What the picture holds now: whether it still keeps the bytes of its
+    // file (until the first decoding), and the size of its one copy of
+    // pixels (empty while it keeps none).
+    bool KeepsFileBytes() const { return !file_.isEmpty(); }
+    QSize KeptSize() const { return pixels_.size(); }
 
 private:
-    // What a draw into Rect reads and where it goes.
-    void DrawInto(TCanvas &canvas, const TRect &rect, uint8_t opacity) const;
+    // The file's bytes as loaded: those kept until the first decoding, else
+    // the file read again if it still is the file loaded. Empty when it is
+    // not, or cannot be read.
+    QByteArray SourceBytes() const;
+    // Decodes the bytes at their own size or straight at Size; a null image
+    // when they cannot be decoded.
+    QImage DecodeBytes(const QByteArray &Bytes, QSize Size, QString *Error) const;
+    // Makes pixels_ the given size, from what it holds or from the file.
+    void Provide(QSize Size) const;
 
-    // The file as read, until it is decoded into image_.
+    // The file as read, until it is first decoded.
     mutable QByteArray file_;
     QString fileName_;
-    mutable QImage image_;
-    // The picture as last drawn at a size other than its own, premultiplied
-    // when it has alpha: the board and its cells are drawn at one size, over
-    // and over, at every rebuild of the board picture. Made by the first draw
-    // at that size and dropped by a load.
-    mutable QImage scaled_;
+    // What the file held at the load: its length and a hash of its bytes,
+    // to know whether a later read still finds that file.
+    qsizetype fileSize_ = 0;
+    size_t fileHash_ = 0;
+    // The one copy of the pixels: the full picture as Image() describes it,
+    // or the picture drawn at another size (premultiplied when it has alpha).
+    mutable QImage pixels_;
     mutable TPngHeader header_; // emptied when the pixels prove undecodable
     TPNGTransparencyMode transparencyMode_ = ptmNone;
     TColor transparentColor_ = clNone;
+    bool hasAlpha_ = false; // an alpha channel or a transparency chunk
 };

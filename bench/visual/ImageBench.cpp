@@ -1,7 +1,7 @@
 // What the custom controls cost per paint: a dialog-sized picture
-// centre-filled over the control, with the draw cache off (the picture is
-// scaled on every paint) or on (a repaint copies the cache), and the accent
-// lookup every control makes while it paints.
+// centre-filled over the control, with the draw cache off (the picture keeps
+// its pixels at the drawn size, which a paint copies) or on (a repaint copies
+// the cache), and the accent lookup every control makes while it paints.
 
 #include <benchmark/benchmark.h>
 

@@ -217,6 +217,7 @@ void CImage::UpdateOpaqueness()
 
 void CImage::PictureChanged()
 {
+    FLastDrawing = QImage(); // a drawing of the picture before
     PlacementChanged();
     ApplyAutoSize();
     if (TGraphic *graphic = FPicture->Graphic(); graphic && !KeepsOwnTransparency(*graphic))
@@ -240,6 +241,8 @@ void CImage::ApplyGifSettings()
 
 void CImage::UpdateCache()
 {
+    if (FDrawCache && CacheIsCurrent() && FLastDrawing.isNull())
+        FLastDrawing = FCached->Image();
     PlacementChanged();
     if (FDrawCache) {
         if (!FCached)
@@ -247,6 +250,7 @@ void CImage::UpdateCache()
         FCached->SetSize(width(), height());
     } else if (FCached) {
         FCached.reset();
+        FLastDrawing = QImage();
     }
 }
 
@@ -276,17 +280,38 @@ bool CImage::CacheIsCurrent() const
     return FCacheCurrent && FCached && FCached->Image().cacheKey() == FCacheKey;
 }
 
+// The cache is then the only drawing of the picture that is kept: the
+// picture gives back its pixels and decodes them again, from its file, at the
+// next change of size or placement.
+void CImage::RedrawCache()
+{
+    const TGraphic *graphic = FPicture->Graphic();
+    std::vector<TRect> rects = DestRects();
+    try {
+        for (TRect &rect : rects) {
+            rect.Inflate(FInflationValue, FInflationValue);
+            DrawGraphicAlpha(FCached->Canvas(), rect, graphic, FOpacity, !FSmoothPicture);
+        }
+    } catch (const EInvalidGraphic &) {
+        // The picture's file changed or vanished since it was last drawn:
+        // what the control showed stays, scaled to its new size. A picture
+        // that never could be drawn reports as it always did.
+        if (FLastDrawing.isNull())
+            throw;
+        DrawImageOnCanvas(FCached->Canvas(), TRect(0, 0, FCached->Width(), FCached->Height()), FLastDrawing, 255, true);
+    }
+    FLastDrawing = QImage();
+    if (graphic)
+        graphic->ReleasePixels();
+}
+
 void CImage::paintEvent(QPaintEvent *event)
 {
     const QScopedValueRollback<bool> drawing(FDrawing, true);
     QPainter painter(this);
     if (PaintsFromCache()) {
         if (!CacheIsCurrent()) {
-            std::vector<TRect> rects = DestRects();
-            for (TRect &rect : rects) {
-                rect.Inflate(FInflationValue, FInflationValue);
-                DrawGraphicAlpha(FCached->Canvas(), rect, FPicture->Graphic(), FOpacity, !FSmoothPicture);
-            }
+            RedrawCache();
             FCacheCurrent = true;
             FCacheKey = FCached->Image().cacheKey();
         }

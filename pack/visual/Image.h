@@ -5,6 +5,7 @@
 // drew, so other code can copy pixels from under it (the main window's title
 // strip copies its own area out of the background's cache).
 
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -123,6 +124,7 @@ private:
     void ApplyAutoSize();
     void UpdateOpaqueness();
     bool PaintsFromCache() const;
+    void RedrawCache();
     bool CacheIsCurrent() const;
     void PlacementChanged() { FCacheCurrent = false; }
 
@@ -144,6 +146,9 @@ private:
     // (its pixels' key is the one noted then).
     bool FCacheCurrent = false;
     qint64 FCacheKey = 0;
+    // The cache as last drawn whole, from a change of size until the cache
+    // is drawn again: shown scaled if the picture can no longer be read.
+    QImage FLastDrawing;
     bool FAutoSize = false;
     bool FApplyingGif = false;
 };

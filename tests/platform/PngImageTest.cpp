@@ -3,11 +3,14 @@
 #include "QtTestApp.h"
 #include "platform/Bitmap.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -238,6 +241,29 @@ TEST_F(PngTest, SmallerDrawingsFollowSizeAndPicture)
     EXPECT_NEAR(qRed(drawn(png, 1, 1)), 127, 1);
 }
 
+// What a drawing of the picture at Size shows, on a transparent 32-bit
+// target of that size.
+QImage DrawnOn(const TPngImage &png, QSize size)
+{
+    TBitmap target;
+    target.SetPixelFormat(pf32bit);
+    target.SetAlphaFormat(afPremultiplied);
+    target.SetSize(size.width(), size.height());
+    target.Image().fill(Qt::transparent);
+    target.Canvas().StretchDraw(TRect(0, 0, size.width(), size.height()), png);
+    return target.Image();
+}
+
+// Each pixel of a drawing at its size against the average of the area it
+// covers in the picture.
+void ExpectAreaAverages(const QImage &drawn, const QImage &picture, const char *when)
+{
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            ASSERT_LE(ChannelDistance(drawn.pixel(x, y), AreaAverage(picture, picture.rect(), drawn.size(), x, y)), 2)
+                << when << " at " << x << "," << y;
+}
+
 // The textures as the board draws them: an opaque picture keeps exactly its
 // pixels, and a picture drawn smaller, with or without alpha, shows the
 // average of the area each pixel covers.
@@ -251,19 +277,112 @@ TEST_F(PngTest, DrawnSmallerEachPixelIsTheAverageOfItsArea)
             ASSERT_EQ(png.Image().format(), QImage::Format_RGB888);
             EXPECT_EQ(png.Image(), picture.convertToFormat(QImage::Format_RGB888));
         }
-        const QSize to(16, 11);
-        TBitmap target;
-        target.SetPixelFormat(pf32bit);
-        target.SetAlphaFormat(afPremultiplied);
-        target.SetSize(to.width(), to.height());
-        target.Image().fill(Qt::transparent);
-        target.Canvas().StretchDraw(TRect(0, 0, to.width(), to.height()), png);
-        for (int y = 0; y < to.height(); ++y)
-            for (int x = 0; x < to.width(); ++x) {
-                const QRgb drawn = reinterpret_cast<const QRgb *>(target.ScanLine(y))[x];
-                ASSERT_LE(ChannelDistance(drawn, AreaAverage(picture, picture.rect(), to, x, y)), 2)
-                    << int(format) << " at " << x << "," << y;
-            }
+        ExpectAreaAverages(DrawnOn(png, QSize(16, 11)), picture, format == QImage::Format_RGB32 ? "opaque" : "alpha");
+    }
+}
+
+// A picture keeps one copy of its pixels, at the size last drawn (or its own
+// for Image()), and no file bytes once decoded: each other size is decoded
+// again from the file, as exactly as the first drawing.
+TEST_F(PngTest, KeepsOneCopyAtTheSizeDrawnAndDecodesAgainForAnother)
+{
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        SCOPED_TRACE(int(format));
+        const QImage picture = NoiseImage(37, 29, format, 5);
+        TPngImage png;
+        png.LoadFromFile(Write("noise.png", SavedByQt(picture)));
+        EXPECT_TRUE(png.KeepsFileBytes()) << "not shown yet: the checked bytes are kept";
+        EXPECT_TRUE(png.KeptSize().isEmpty());
+
+        const struct {
+            const char *step;
+            QSize drawnAt;
+        } steps[] = {
+            {"first drawing", {16, 11}},
+            {"same size again", {16, 11}},
+            {"another size", {20, 15}},
+            {"larger than the picture", {50, 40}},
+            {"back to the first", {16, 11}},
+        };
+        for (const auto &step : steps) {
+            SCOPED_TRACE(step.step);
+            const QImage drawn = DrawnOn(png, step.drawnAt);
+            EXPECT_FALSE(png.KeepsFileBytes());
+            EXPECT_EQ(png.KeptSize(), step.drawnAt);
+            if (step.drawnAt.width() < picture.width())
+                ExpectAreaAverages(drawn, picture, step.step);
+        }
+
+        // The picture at its own size, then given back and drawn again.
+        EXPECT_EQ(png.Image().convertToFormat(QImage::Format_ARGB32), picture.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(png.KeptSize(), picture.size());
+        png.ReleasePixels();
+        EXPECT_TRUE(png.KeptSize().isEmpty());
+        ExpectAreaAverages(DrawnOn(png, {16, 11}), picture, "after giving the pixels back");
+    }
+}
+
+// A file that changed or vanished after the picture was drawn is not read
+// again: the picture scales what it last drew, so the screen keeps showing
+// the picture loaded. Given back its pixels, it has nothing to show and says
+// so, keeping its size, until its file is back.
+TEST_F(PngTest, AFileThatChangedOrVanishedKeepsWhatWasShown)
+{
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(qRgb(220, 30, 40));
+    const QByteArray original = SavedByQt(red);
+    QImage blue = red;
+    blue.fill(qRgb(20, 30, 240));
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> change;
+    } changes[] = {
+        {"removed", [](const QString &path) { QFile::remove(path); }},
+        {"another picture of the same length", [&](const QString &path) {
+             QByteArray other = original;
+             other[other.indexOf("IDAT") + 8] ^= 0x01;
+             WriteFile(path, other);
+         }},
+        {"another picture", [&](const QString &path) { WriteFile(path, SavedByQt(blue)); }},
+        {"a FIFO", [](const QString &path) {
+             QFile::remove(path);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         }},
+        {"a folder", [](const QString &path) {
+             QFile::remove(path);
+             ASSERT_TRUE(QDir().mkdir(path));
+         }},
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("changing.png"));
+        QFile::remove(path);
+        QDir().rmdir(path);
+        WriteFile(path, original);
+        TPngImage png;
+        png.LoadFromFile(path);
+        EXPECT_EQ(DrawnOn(png, {4, 4}).pixel(2, 2), qRgb(220, 30, 40));
+        c.change(path);
+
+        EXPECT_EQ(DrawnOn(png, {6, 5}).pixel(3, 3), qRgb(220, 30, 40));
+        EXPECT_EQ(png.KeptSize(), QSize(6, 5));
+        EXPECT_EQ(png.Image().size(), QSize(8, 8));
+        EXPECT_EQ(png.Image().pixel(7, 7), qRgb(220, 30, 40));
+
+        png.ReleasePixels();
+        try {
+            png.Image();
+            ADD_FAILURE() << "drawn from a changed file";
+        } catch (const EInvalidGraphic &e) {
+            EXPECT_NE(std::string(e.what()).find("changing.png"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(png.Width(), 8);
+        EXPECT_EQ(png.Height(), 8);
+
+        QFile::remove(path);
+        QDir().rmdir(path);
+        WriteFile(path, original);
+        EXPECT_EQ(DrawnOn(png, {3, 3}).pixel(1, 1), qRgb(220, 30, 40)) << "the file is back";
     }
 }
 

@@ -260,6 +260,37 @@ TEST_F(ImageTest, OpaqueCachedPictureRepaintsExactlyAfterEveryChange)
     }
 }
 
+// With the cache drawn, the cache is the only drawing kept: the picture
+// holds neither its pixels nor its file's bytes, and decodes again from the
+// file at a change of size. If the file has gone meanwhile, the control keeps
+// showing what it showed, scaled to its new size.
+TEST_F(ImageTest, CachedPictureKeepsNothingButTheCacheAndOutlivesItsFile)
+{
+    CImage &image = NewImage(100, 100);
+    image.SetDrawMode(TDrawMode::dmCenterFill);
+    image.SetDrawCache(true);
+    LoadPng(image, 200, 100, Stripes);
+    const auto *png = dynamic_cast<const TPngImage *>(image.Picture().Graphic());
+    ASSERT_NE(png, nullptr);
+    // Picture columns 50..149: red on the left half, blue on the right.
+    const QImage before = Shot(image);
+    ExpectNear(before.pixel(10, 50), qRgb(255, 0, 0), 8, "red before");
+    EXPECT_TRUE(png->KeptSize().isEmpty());
+    EXPECT_FALSE(png->KeepsFileBytes());
+
+    ASSERT_TRUE(QFile::remove(FDir.filePath(QString("picture%1.png").arg(FFiles))));
+    FParent.resize(150, 80);
+    image.setGeometry(0, 0, 150, 80);
+    const QImage after = Shot(image);
+    ASSERT_EQ(image.Cached()->Width(), 150);
+    // Drawn afresh, green columns would come in at the left; the last
+    // drawing scaled keeps red there, blue on the right, white at the top.
+    ExpectNear(after.pixel(10, 40), qRgb(255, 0, 0), 8, "left");
+    ExpectNear(after.pixel(140, 40), qRgb(0, 0, 255), 8, "right");
+    ExpectNear(after.pixel(75 - 20, 3), qRgb(255, 255, 255), 8, "top");
+    EXPECT_EQ(image.Cached()->Image().convertToFormat(QImage::Format_RGB32), after.copy(image.geometry()));
+}
+
 TEST_F(ImageTest, DrawCacheOffAndOnRecreatesTheCache)
 {
     CImage &image = NewImage(30, 20);
