@@ -13,10 +13,7 @@ set -euo pipefail
 trisk=$(realpath "$1")
 workdir=$(realpath "$2")
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$(realpath "$0")")/Common.sh"
 
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
@@ -36,24 +33,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# Runs a check every 50 ms until it holds or the seconds are up.
-wait_for() {
-  local seconds=$1 what=$2
-  shift 2
-  local tries=$((seconds * 20))
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || fail "timed out waiting for $what"
-    sleep 0.05
-  done
-}
-
 # --- an X server on a free display; it writes the display's number when ready
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-display_ready() { grep -q '^[0-9][0-9]*$' "$scratch/display" 2>/dev/null; }
-wait_for 10 "the X server" display_ready
-export DISPLAY=":$(cat "$scratch/display")"
+start_xvfb "$scratch"
 
 # --- the program, in a fresh data folder, from the build folder
 data="$scratch/data"

@@ -15,10 +15,7 @@ trisk=$(realpath "$1")
 workdir=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$here/Common.sh"
 
 for tool in Xvfb xdotool dbus-daemon dbus-send openbox; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
@@ -30,31 +27,18 @@ registry=/usr/libexec/at-spi2-registryd
 
 scratch=$(mktemp -d)
 pids=()
+xvfb_pid=""
 cleanup() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-wait_for() {
-  local seconds=$1 what=$2
-  shift 2
-  local tries=$((seconds * 20))
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || fail "timed out waiting for $what"
-    sleep 0.05
-  done
-}
-
 # --- an X server that outlives its first client, and a window manager
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-pids+=($!)
-display_ready() { grep -q '^[0-9][0-9]*$' "$scratch/display" 2>/dev/null; }
-wait_for 10 "the X server" display_ready
-export DISPLAY=":$(cat "$scratch/display")"
+start_xvfb "$scratch" -noreset
 
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$scratch/data"
 export XDG_CONFIG_HOME="$scratch/config"

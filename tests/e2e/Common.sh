@@ -1,0 +1,31 @@
+# What the end-to-end scripts share; sourced, not run.
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Runs a check every 50 ms until it holds or the seconds are up.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local tries=$((seconds * 20))
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "timed out waiting for $what"
+    sleep 0.05
+  done
+}
+
+# Starts an X server on a free display (it writes the display's number when
+# ready; extra arguments go to it) and exports DISPLAY. Its pid is left in
+# xvfb_pid; the caller ends it.
+start_xvfb() { # scratch-dir [Xvfb argument...]
+  local scratch=$1
+  shift
+  Xvfb -displayfd 3 "$@" -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+  xvfb_pid=$!
+  display_ready() { grep -q '^[0-9][0-9]*$' "$scratch/display" 2>/dev/null; }
+  wait_for 10 "the X server" display_ready
+  export DISPLAY=":$(cat "$scratch/display")"
+}
