@@ -344,8 +344,11 @@ void SetAccessibleRole(QWidget &Control, QAccessible::Role Role)
 namespace {
 
 // The item's place among the box's children: after the box's child widgets.
+// None while nobody listens: then telling would only cost the asking.
 std::optional<int> ChildIndex(TPaintBox &Box, int Index)
 {
+    if (!QAccessible::isActive() && !NoticeObserver())
+        return std::nullopt;
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(&Box);
     if (box == nullptr)
         return std::nullopt;

@@ -49,7 +49,8 @@ trisk_pid=$!
 
 window=""
 find_window() {
-  kill -0 "$trisk_pid" 2>/dev/null || fail "the program ended early: $(cat "$scratch/trisk.log")"
+  kill -0 "$trisk_pid" 2>/dev/null ||
+    fail "the program ended early: $(cat "$scratch/trisk.log") (display $DISPLAY; X server: $(cat "$scratch/xvfb.log"))"
   window=$(xdotool search --onlyvisible --name '^Velka$' 2>/dev/null | head -n 1)
   [ -n "$window" ]
 }
