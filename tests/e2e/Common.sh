@@ -17,9 +17,9 @@ wait_for() {
   done
 }
 
-# Starts an X server on a free display (it writes the display's number when
-# ready; extra arguments go to it) and exports DISPLAY. Its pid is left in
-# xvfb_pid; the caller ends it.
+# Starts an X server on a free display (it writes the display's number once
+# it listens; extra arguments go to it), waits until it answers, and exports
+# DISPLAY. Its pid is left in xvfb_pid; the caller ends it.
 start_xvfb() { # scratch-dir [Xvfb argument...]
   local scratch=$1
   shift
@@ -28,4 +28,9 @@ start_xvfb() { # scratch-dir [Xvfb argument...]
   display_ready() { grep -q '^[0-9][0-9]*$' "$scratch/display" 2>/dev/null; }
   wait_for 10 "the X server" display_ready
   export DISPLAY=":$(cat "$scratch/display")"
+  server_answers() {
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server ended: $(cat "$scratch/xvfb.log")"
+    xdpyinfo >/dev/null 2>&1
+  }
+  wait_for 10 "the X server to answer on $DISPLAY" server_answers
 }

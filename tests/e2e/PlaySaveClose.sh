@@ -15,7 +15,7 @@ workdir=$(realpath "$2")
 
 source "$(dirname "$(realpath "$0")")/Common.sh"
 
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdpyinfo xdotool; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
 [ -x "$trisk" ] || fail "no program at $trisk"

@@ -17,7 +17,7 @@ here=$(dirname "$(realpath "$0")")
 
 source "$here/Common.sh"
 
-for tool in Xvfb xdotool dbus-daemon dbus-send openbox; do
+for tool in Xvfb xdpyinfo xdotool dbus-daemon dbus-send openbox; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
 done
 launcher=/usr/libexec/at-spi-bus-launcher
