@@ -33,6 +33,7 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -90,6 +91,14 @@ public:
 private:
     int FCharCode;
     Qt::KeyboardModifiers FShift;
+};
+
+// A release of a pointer button: where, when (the event's time) and how
+// long ago.
+struct TPointerRelease {
+    QPointF Global;
+    quint64 Timestamp = 0;
+    QElapsedTimer Since;
 };
 
 class TForm : public QWidget {
@@ -192,13 +201,8 @@ private:
     const QEvent *FOfferedKey = nullptr;
     QPointer<QWidget> FOfferedTarget;
     // The last release of the left button over the form while it runs
-    // modally: where, when (the event's time) and how long ago.
-    struct TRelease {
-        QPointF Global;
-        quint64 Timestamp = 0;
-        QElapsedTimer Since;
-    };
-    std::optional<TRelease> FLastRelease;
+    // modally.
+    std::optional<TPointerRelease> FLastRelease;
 };
 
 // Lets the next press go by unseen if it is the second half of a double
