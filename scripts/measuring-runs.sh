@@ -5,9 +5,11 @@
 shopt -s inherit_errexit
 
 # Starts Xvfb on a display of its own, exports DISPLAY and sets XVFB_PID.
+# -noreset: a server that resets when the probe leaves refuses a program
+# that connects during the reset.
 start_xvfb() {
   local display=":$((90 + RANDOM % 800))"
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb "$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
   export DISPLAY="$display"

@@ -20,10 +20,13 @@ wait_for() {
 # Starts an X server on a free display (it writes the display's number once
 # it listens; extra arguments go to it), waits until it answers, and exports
 # DISPLAY. Its pid is left in xvfb_pid; the caller ends it.
+# -noreset: by default the server resets when its last client leaves, and
+# the probe below is a client; a program that connects during that reset is
+# refused ("could not connect to display").
 start_xvfb() { # scratch-dir [Xvfb argument...]
   local scratch=$1
   shift
-  Xvfb -displayfd 3 "$@" -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+  Xvfb -displayfd 3 -noreset "$@" -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
   xvfb_pid=$!
   display_ready() { grep -q '^[0-9][0-9]*$' "$scratch/display" 2>/dev/null; }
   wait_for 10 "the X server" display_ready

@@ -37,8 +37,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# --- an X server that outlives its first client, and a window manager
-start_xvfb "$scratch" -noreset
+# --- an X server and a window manager
+start_xvfb "$scratch"
 
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$scratch/data"
 export XDG_CONFIG_HOME="$scratch/config"
