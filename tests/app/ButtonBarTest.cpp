@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "app/ButtonBar.h"
+#include "tests/support/Colours.h"
 
 #include <QApplication>
 #include <QImage>
@@ -38,12 +39,6 @@ const std::map<QString, QRgb> ButtonColours{
 QRgb Colour(const char *file)
 {
     return ButtonColours.at(QString::fromLatin1(file));
-}
-
-bool Near(QRgb a, QRgb b, int tolerance = 2)
-{
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
-           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
 class ButtonBarTest : public WindowTest {

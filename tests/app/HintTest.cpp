@@ -7,6 +7,8 @@
 #include <functional>
 #include <set>
 
+#include "tests/support/Colours.h"
+
 namespace {
 
 // The cells' pictures and the board are all the fixture's one colour.
@@ -17,12 +19,6 @@ QRgb Marked(QRgb under)
 {
     const auto mix = [](int top, int bottom) { return (top * 125 + bottom * 130 + 127) / 255; };
     return qRgb(mix(50, qRed(under)), mix(205, qGreen(under)), mix(50, qBlue(under)));
-}
-
-bool Near(QRgb a, QRgb b)
-{
-    return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2 &&
-           std::abs(qBlue(a) - qBlue(b)) <= 2;
 }
 
 class HintTest : public WindowTest {

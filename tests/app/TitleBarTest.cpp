@@ -9,6 +9,7 @@
 #include "platform/Bitmap.h"
 #include "platform/IniFile.h"
 #include "platform/QtColor.h"
+#include "tests/support/Colours.h"
 
 #include <QEnterEvent>
 #include <QFile>
@@ -70,12 +71,6 @@ QRgb Darkened(QRgb c)
 {
     const auto d = [](int v) { return v * 55 / 255; };
     return qRgb(d(qRed(c)), d(qGreen(c)), d(qBlue(c)));
-}
-
-bool Near(QRgb a, QRgb b, int tolerance = 2)
-{
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
-           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
 QRect ScreenRect()

@@ -17,13 +17,9 @@
 #include "platform/QtColor.h"
 #include "platform/Registry.h"
 #include "platform/Sleep.h"
+#include "tests/support/Colours.h"
 
 namespace ButtonTesting {
-
-constexpr TColor Rgb(int r, int g, int b)
-{
-    return static_cast<TColor>(r | (g << 8) | (b << 16));
-}
 
 // Brightness 120: inside the band, so the adjusted accent is the accent itself.
 constexpr TColor SystemAccent = Rgb(100, 120, 140);

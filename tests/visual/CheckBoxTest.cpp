@@ -17,15 +17,11 @@
 #include "pack/ColorUtils.h"
 #include "pack/visual/CheckBox.h"
 #include "platform/Registry.h"
+#include "tests/support/Colours.h"
 
 using namespace Ferrow;
 
 namespace {
-
-constexpr TColor Rgb(int r, int g, int b)
-{
-    return static_cast<TColor>(r | (g << 8) | (b << 16));
-}
 
 TColor PixelAt(const QImage &image, int x, int y)
 {

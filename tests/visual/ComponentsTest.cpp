@@ -7,6 +7,7 @@
 #include "pack/visual/CPSharedLib.h"
 #include "pack/visual/Components.h"
 #include "platform/Registry.h"
+#include "tests/support/Colours.h"
 
 using namespace Ferrow;
 
@@ -14,11 +15,6 @@ namespace {
 
 constexpr const char *DwmKey = "Software\\Microsoft\\Windows\\DWM\\";
 constexpr double Second = 1.0 / (24 * 60 * 60);
-
-constexpr TColor Rgb(int r, int g, int b)
-{
-    return static_cast<TColor>(r | (g << 8) | (b << 16));
-}
 
 // A registry holding (or not) the accent value, and a clock the test moves.
 class AccentTest : public ::testing::Test {

@@ -10,16 +10,12 @@
 
 #include "pack/visual/Panels.h"
 #include "platform/Registry.h"
+#include "tests/support/Colours.h"
 #include "tests/support/PaintCounter.h"
 
 using namespace Ferrow;
 
 namespace {
-
-constexpr TColor Rgb(int r, int g, int b)
-{
-    return static_cast<TColor>(r | (g << 8) | (b << 16));
-}
 
 QRgb Pixel(const QImage &image, int x, int y)
 {
