@@ -211,16 +211,16 @@ void TButtonBar::ButtonBoxMouseMove(Qt::KeyboardModifiers, int X, int Y)
 // strip beside the menu button must not wipe a game or change the opponent.
 void TButtonBar::FindHoveredButton()
 {
-    FHoveredButton = -1;
-    if (FPointerOnBar) {
-        for (std::size_t j = 0; j < FButtonRects.size(); ++j) {
-            if (FButtonRects[j].Contains(FMousePos) && ButtonInSight(static_cast<int>(j))) {
-                FHoveredButton = static_cast<int>(j);
-                break;
-            }
-        }
-    }
+    FHoveredButton = FPointerOnBar ? ButtonAt(FMousePos) : -1;
     SetCursor(FHoveredButton != -1 ? TCursor::crHandPoint : TCursor::crDefault);
+}
+
+int TButtonBar::ButtonAt(TPoint At) const
+{
+    for (std::size_t j = 0; j < FButtonRects.size(); ++j)
+        if (FButtonRects[j].Contains(At) && ButtonInSight(static_cast<int>(j)))
+            return static_cast<int>(j);
+    return -1;
 }
 
 bool TButtonBar::ButtonInSight(int Index) const
@@ -258,12 +258,10 @@ void TButtonBar::ButtonBoxMouseUp(TMouseButton, Qt::KeyboardModifiers, int, int)
     // The keyboard goes on from the button the pointer chose.
     if (FHoveredButton != -1)
         SetFocusedButton(FHoveredButton);
-    FActions.PlaySoundEffect(QStringLiteral("interact.wav"));
-
     // The button is the one the last pointer move found: the bar keeps the
     // pointer while a button is held, so a release away from the pressed
     // button acts on wherever the pointer went, or on nothing.
-    ButtonAction(FHoveredButton);
+    PressButton(FHoveredButton);
 }
 
 void TButtonBar::ButtonAction(int Index)
@@ -426,14 +424,12 @@ bool TButtonBar::event(QEvent *Event)
 {
     if (Event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(Event);
-        const TPoint at(help->pos().x(), help->pos().y());
-        for (std::size_t i = 0; i < FButtonRects.size(); ++i) {
-            if (FButtonRects[i].Contains(at) && ButtonInSight(static_cast<int>(i))) {
-                const TRect &r = FButtonRects[i];
-                QToolTip::showText(help->globalPos(), ButtonToolTip(static_cast<int>(i)), this,
-                                   QRect(r.Left, r.Top, r.Width(), r.Height()));
-                return true;
-            }
+        const int button = ButtonAt(TPoint(help->pos().x(), help->pos().y()));
+        if (button != -1) {
+            const TRect &r = FButtonRects[static_cast<std::size_t>(button)];
+            QToolTip::showText(help->globalPos(), ButtonToolTip(button), this,
+                               QRect(r.Left, r.Top, r.Width(), r.Height()));
+            return true;
         }
         QToolTip::hideText();
         Event->ignore();

@@ -126,11 +126,14 @@ protected:
 
 private:
     void FindHoveredButton();
+    // The button in sight whose resting square holds At; -1 when none does.
+    int ButtonAt(TPoint At) const;
     // The nearest button in sight from From on, Step (+1 or -1) at a time;
     // -1 when there is none.
     int ButtonInSightFrom(int From, int Step) const;
     void SetFocusedButton(int Index);
-    // The press of a button by the keyboard: as a click on it.
+    // A click on a button, or its press by the keyboard or a screen reader:
+    // the bar's sound, then the button's action.
     void PressButton(int Index);
     // After the menu moved: the keyboard's button stays in sight, and screen
     // readers hear of every button that came into sight or sank out of it.

@@ -256,12 +256,8 @@ bool TTitleStrip::eventFilter(QObject *Watched, QEvent *Event)
         const int key = static_cast<QKeyEvent *>(Event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
             return false; // the letter keys go on to the window
-        if (&button == CPanel1)
-            CPanel1Click();
-        else if (&button == CPanel4)
-            CPanel4Click();
-        else
-            CPanel5Click();
+        if (button.OnClick)
+            button.OnClick(button);
         return true;
     }
     case QEvent::FocusIn:

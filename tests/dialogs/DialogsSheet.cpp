@@ -8,6 +8,7 @@
 #include "dialogs/Error.h"
 #include "dialogs/WinUI.h"
 #include "platform/Application.h"
+#include "tests/dialogs/FormShot.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,20 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-// The form as the player sees it, shown (not modally).
-QImage Shot(TForm &Form)
-{
-    Form.show();
-    QCoreApplication::sendPostedEvents();
-    QImage image = Form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    Form.hide();
-    return image;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {

@@ -21,6 +21,7 @@
 #include "dialogs/WinUI.h"
 #include "platform/Picture.h"
 #include "platform/QtColor.h"
+#include "tests/dialogs/FormShot.h"
 
 namespace {
 
@@ -95,16 +96,6 @@ protected:
     {
         Main.setGeometry(50, 40, 1019, 738);
         Main.show();
-    }
-
-    // The form as the player sees it, shown (not modally).
-    QImage Shot(TForm &form)
-    {
-        form.show();
-        QCoreApplication::sendPostedEvents();
-        QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        form.hide();
-        return image;
     }
 
     QWidget Main;

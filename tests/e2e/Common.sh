@@ -17,9 +17,26 @@ wait_for() {
   done
 }
 
+# Makes the run's scratch folder, and ends the run tidily whichever way it
+# ends: every process in pids is ended, the last started first, and the
+# folder removed. A script adds each process it starts to pids.
+begin_run() {
+  scratch=$(mktemp -d)
+  pids=()
+  trap end_run EXIT
+  trap 'exit 1' INT TERM
+}
+
+end_run() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$scratch"
+}
+
 # Starts an X server on a free display (it writes the display's number once
 # it listens; extra arguments go to it), waits until it answers, and exports
-# DISPLAY. Its pid is left in xvfb_pid; the caller ends it.
+# DISPLAY. Its pid is left in xvfb_pid and added to pids.
 # -noreset: by default the server resets when its last client leaves, and
 # the probe below is a client; a program that connects during that reset is
 # refused ("could not connect to display").
@@ -28,6 +45,7 @@ start_xvfb() { # scratch-dir [Xvfb argument...]
   shift
   Xvfb -displayfd 3 -noreset "$@" -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
   xvfb_pid=$!
+  pids+=("$xvfb_pid")
   display_ready() { grep -q '^[0-9][0-9]*$' "$scratch/display" 2>/dev/null; }
   wait_for 10 "the X server" display_ready
   export DISPLAY=":$(cat "$scratch/display")"

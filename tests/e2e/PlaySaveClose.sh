@@ -21,17 +21,7 @@ done
 [ -x "$trisk" ] || fail "no program at $trisk"
 [ -d "$workdir/Assets" ] || fail "no textures folder in $workdir"
 
-scratch=$(mktemp -d)
-xvfb_pid=""
-trisk_pid=""
-cleanup() {
-  [ -n "$trisk_pid" ] && kill "$trisk_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+begin_run
 
 # --- an X server on a free display; it writes the display's number when ready
 start_xvfb "$scratch"
@@ -46,6 +36,7 @@ mkdir -m 700 "$runtime"
   HOME="$scratch" XDG_DATA_HOME="$data" XDG_RUNTIME_DIR="$runtime" exec "$trisk"
 ) >"$scratch/trisk.log" 2>&1 &
 trisk_pid=$!
+pids+=("$trisk_pid")
 
 window=""
 find_window() {
@@ -109,7 +100,7 @@ closed() { ! kill -0 "$trisk_pid" 2>/dev/null; }
 wait_for 10 "the program to end after the close request" closed
 status=0
 wait "$trisk_pid" || status=$?
-trisk_pid=""
+unset 'pids[-1]' # the program, started last, has ended
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$scratch/trisk.log")"
 
 printf '%s\r\n' '[Application]' 'Fullscreen=0' '[Options]' 'Enable Animations=1' 'Enable Sound Effects=1' \

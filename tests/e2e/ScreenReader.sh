@@ -25,17 +25,7 @@ registry=/usr/libexec/at-spi2-registryd
 [ -x "$launcher" ] && [ -x "$registry" ] || fail "at-spi2-core is missing (scripts/install-deps.sh installs it)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (scripts/install-deps.sh installs it)"
 
-scratch=$(mktemp -d)
-pids=()
-xvfb_pid=""
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+begin_run
 
 # --- an X server and a window manager
 start_xvfb "$scratch"
