@@ -1,5 +1,6 @@
 #include "app/BoardView.h"
 
+#include "app/GameTexts.h"
 #include "pack/ColorUtils.h"
 #include "pack/GDI.h"
 #include "platform/Accessibility.h"
@@ -40,22 +41,6 @@ constexpr std::array<TGlowStroke, 3> WinningGlow{{
     {RGB(255, 246, 210), 235, 0.12},
 }};
 
-const std::array<const char *, CellCount> CellPlaces{
-    "Top left",    "Top centre", "Top right",    //
-    "Centre left", "Centre",     "Centre right", //
-    "Bottom left", "Bottom centre", "Bottom right",
-};
-
-QString ContentName(TContent Content)
-{
-    switch (Content) {
-    case TContent::Empty: return QStringLiteral("empty");
-    case TContent::X: return QStringLiteral("X");
-    case TContent::O: return QStringLiteral("O");
-    default: return QStringLiteral("unknown"); // a byte from a hand-edited saved game
-    }
-}
-
 void StretchDraw(TCanvas &Canvas, const TRect &R, const TGraphic *Picture)
 {
     // An empty picture, or a cell squeezed to nothing, draws nothing.
@@ -66,9 +51,9 @@ void StretchDraw(TCanvas &Canvas, const TRect &R, const TGraphic *Picture)
 
 } // namespace
 
-TRect CellRect(const TCell &Cell, int32_t CellWidth, int32_t CellHeight)
+TRect CellRect(TPoint Centre, int32_t CellWidth, int32_t CellHeight)
 {
-    TRect r(Cell.Position.X, Cell.Position.Y, Cell.Position.X, Cell.Position.Y);
+    TRect r(Centre.X, Centre.Y, Centre.X, Centre.Y);
     r.Inflate(CellWidth / 2, CellHeight / 2);
     return r;
 }
@@ -84,8 +69,7 @@ QString DebugOverlayText(int Width, int Height, TContent Turn)
 
 QString CellAccessibleName(int Cell, TContent Content)
 {
-    return QString::fromLatin1(CellPlaces[static_cast<std::size_t>(Cell)]) + QStringLiteral(", ") +
-           ContentName(Content);
+    return CellPlaceName(Cell) + QStringLiteral(", ") + ContentName(Content);
 }
 
 TBoardView::TBoardView(QWidget *Parent, TGame &Game, const TTextureSet &Textures, const TKeyboardUse &KeyboardUse,
@@ -142,15 +126,12 @@ void TBoardView::ComputeLayout()
 
     // The cells' centres lie at one sixth, one half and five sixths of the
     // square each way.
-    FGame.SetBoardLength(CellCount);
     for (int i = 0; i < static_cast<int>(CellCount); ++i) {
         const int c = i % 3;
         const int r = i / 3;
-        TCell &cell = FGame.Board[static_cast<std::size_t>(i)];
-        cell.Position.X = FBoardRect.Left + FBoardRect.Width() / 6 +
-                          static_cast<int32_t>(Round(FBoardRect.Width() / 3.0 * c));
-        cell.Position.Y = FBoardRect.Top + FBoardRect.Width() / 6 +
-                          static_cast<int32_t>(Round(FBoardRect.Height() / 3.0 * r));
+        TPoint &centre = FCellCentres[static_cast<std::size_t>(i)];
+        centre.X = FBoardRect.Left + FBoardRect.Width() / 6 + static_cast<int32_t>(Round(FBoardRect.Width() / 3.0 * c));
+        centre.Y = FBoardRect.Top + FBoardRect.Width() / 6 + static_cast<int32_t>(Round(FBoardRect.Height() / 3.0 * r));
     }
 }
 
@@ -174,8 +155,8 @@ void TBoardView::RenderBoard()
     FBoardBitmap.SetTransparent(true);
     StretchDraw(canvas, TRect(0, 0, side, side), &FTextures[TTextureName::GameBoard]);
 
-    const auto cellOnBitmap = [&](const TCell &cell) {
-        TRect r = CellRect(cell, FCellWidth, FCellHeight);
+    const auto cellOnBitmap = [&](std::size_t cell) {
+        TRect r = CellBounds(static_cast<int32_t>(cell));
         r.Offset(-FBoardRect.Left, -FBoardRect.Top);
         return r;
     };
@@ -184,13 +165,13 @@ void TBoardView::RenderBoard()
         canvas.Pen.SetStyle(psSolid);
         canvas.Pen.SetWidth(1);
         canvas.Brush.SetStyle(bsClear);
-        for (const TCell &cell : FGame.Board)
-            canvas.Rectangle(cellOnBitmap(cell));
+        for (std::size_t i = 0; i < CellCount; ++i)
+            canvas.Rectangle(cellOnBitmap(i));
     }
 
-    for (std::size_t i = 0; i < FGame.Board.size(); ++i) {
-        const TRect r = cellOnBitmap(FGame.Board[i]);
-        const bool hovered = static_cast<int32_t>(i) == FGame.HoveredCell;
+    for (std::size_t i = 0; i < CellCount; ++i) {
+        const TRect r = cellOnBitmap(i);
+        const bool hovered = static_cast<int32_t>(i) == FHoveredCell;
         switch (FGame.Board[i].Content) {
         case TContent::Empty:
             StretchDraw(canvas, r, &FTextures[hovered ? TTextureName::HoloSphereActive : TTextureName::HoloSphere]);
@@ -216,8 +197,8 @@ void TBoardView::DrawWinningLine(TCanvas &Canvas) const
     if (line == -1 || FCellWidth <= 0)
         return;
     const auto &cells = WinLines[static_cast<std::size_t>(line)];
-    const TPoint first = FGame.Board[static_cast<std::size_t>(cells[0])].Position;
-    const TPoint last = FGame.Board[static_cast<std::size_t>(cells[2])].Position;
+    const TPoint first = CellCentre(cells[0]);
+    const TPoint last = CellCentre(cells[2]);
     const double length = std::hypot(last.X - first.X, last.Y - first.Y);
     const double reach = FCellWidth / 4.0 / std::max(length, 1.0);
     const int32_t dx = static_cast<int32_t>(Round((last.X - first.X) * reach));
@@ -268,8 +249,8 @@ void TBoardView::DrawBoxPaint(TCanvas &Canvas)
         Canvas.Draw(FBoardRect.Left, FBoardRect.Top, FBoardBitmap);
 
     // The keyboard's cell, while the keyboard is in use.
-    if (hasFocus() && FKeyboardUse.InUse() && FFocusedCell < static_cast<int32_t>(FGame.Board.size()))
-        DrawFocusMark(Canvas, CellRect(FGame.Board[static_cast<std::size_t>(FFocusedCell)], FCellWidth, FCellHeight));
+    if (hasFocus() && FKeyboardUse.InUse())
+        DrawFocusMark(Canvas, CellBounds(FFocusedCell));
 
     FBanner.Draw(Canvas, h);
     MarkFirstPaint();
@@ -296,17 +277,17 @@ void TBoardView::MarkFirstPaint()
 
 void TBoardView::DrawBoxMouseMove(Qt::KeyboardModifiers, int X, int Y)
 {
-    const int32_t oldCell = FGame.HoveredCell;
+    const int32_t oldCell = FHoveredCell;
     const bool oldBannerHovered = FBanner.Hovered();
     const TPoint at(X, Y);
 
     if (FPointerMoved)
         FPointerMoved();
 
-    FGame.HoveredCell = -1;
-    for (std::size_t i = 0; i < FGame.Board.size(); ++i) {
-        if (CellRect(FGame.Board[i], FCellWidth, FCellHeight).Contains(at)) {
-            FGame.HoveredCell = static_cast<int32_t>(i);
+    FHoveredCell = -1;
+    for (int32_t i = 0; i < static_cast<int32_t>(CellCount); ++i) {
+        if (CellBounds(i).Contains(at)) {
+            FHoveredCell = i;
             break;
         }
     }
@@ -314,16 +295,16 @@ void TBoardView::DrawBoxMouseMove(Qt::KeyboardModifiers, int X, int Y)
     // pointer.
     const bool bannerChanged = FBanner.PointerMoved(at);
 
-    if (FGame.HoveredCell != -1)
+    if (FHoveredCell != -1)
         SetCursor(TCursor::crDrag);
     else if (FBanner.Hovered())
         SetCursor(TCursor::crHandPoint);
     else
         SetCursor(TCursor::crDefault);
 
-    if (FGame.HoveredCell != oldCell)
+    if (FHoveredCell != oldCell)
         RenderBoard();
-    if (FGame.HoveredCell != oldCell || FBanner.Hovered() != oldBannerHovered || bannerChanged)
+    if (FHoveredCell != oldCell || FBanner.Hovered() != oldBannerHovered || bannerChanged)
         update();
 }
 
@@ -332,10 +313,10 @@ void TBoardView::DrawBoxMouseDown(TMouseButton, Qt::KeyboardModifiers, int, int)
 void TBoardView::DrawBoxMouseUp(TMouseButton, Qt::KeyboardModifiers, int, int)
 {
     // The keyboard goes on from the cell the pointer chose.
-    if (FGame.HoveredCell != -1)
-        SetFocusedCell(FGame.HoveredCell);
+    if (FHoveredCell != -1)
+        SetFocusedCell(FHoveredCell);
     // Any button: the cell is the one found by the last pointer move.
-    FGame.PlayerMove();
+    FGame.PlayerMove(FHoveredCell);
 }
 
 void TBoardView::DrawBoxClick()
@@ -361,8 +342,7 @@ void TBoardView::keyPressEvent(QKeyEvent *Event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (FFocusedCell < static_cast<int32_t>(FGame.Board.size()))
-            PressCell(FFocusedCell);
+        PressCell(FFocusedCell);
         break;
     default:
         // The letter keys and the window's own keys go on to the window.
@@ -405,14 +385,14 @@ void TBoardView::focusOutEvent(QFocusEvent *Event)
 void TBoardView::AnnounceFocusedCell()
 {
     QTimer::singleShot(0, this, [this] {
-        if (hasFocus() && FFocusedCell < static_cast<int32_t>(FGame.Board.size()))
+        if (hasFocus())
             NotifyAccessibleItem(*this, FFocusedCell, QAccessible::Focus);
     });
 }
 
 void TBoardView::AnnounceChangedCells()
 {
-    for (std::size_t i = 0; i < FGame.Board.size() && i < CellCount; ++i) {
+    for (std::size_t i = 0; i < CellCount; ++i) {
         const TContent content = FGame.Board[i].Content;
         if (content == FAnnouncedContents[i])
             continue;
@@ -423,10 +403,7 @@ void TBoardView::AnnounceChangedCells()
 
 void TBoardView::PressCell(int32_t Cell)
 {
-    const int32_t pointerCell = FGame.HoveredCell;
-    FGame.HoveredCell = Cell;
-    FGame.PlayerMove();
-    FGame.HoveredCell = pointerCell;
+    FGame.PlayerMove(Cell);
     RedrawAll();
 }
 
@@ -461,12 +438,12 @@ void TBoardView::ClearHighlightTimer()
 std::vector<TAccessibleItem> TBoardView::BoardItems()
 {
     std::vector<TAccessibleItem> items;
-    for (std::size_t i = 0; i < FGame.Board.size() && i < CellCount; ++i) {
+    for (std::size_t i = 0; i < CellCount; ++i) {
         TAccessibleItem cell;
         cell.Name = CellAccessibleName(static_cast<int>(i), FGame.Board[i].Content);
         if (static_cast<int32_t>(i) == FGame.HighlightedCell)
             cell.Description = QStringLiteral("Hint");
-        cell.Bounds = CellRect(FGame.Board[i], FCellWidth, FCellHeight);
+        cell.Bounds = CellBounds(static_cast<int32_t>(i));
         cell.Focusable = true;
         cell.Focused = static_cast<int32_t>(i) == FFocusedCell;
         cell.Press = [this, i] { PressCell(static_cast<int32_t>(i)); };
@@ -485,7 +462,7 @@ std::vector<TAccessibleItem> TBoardView::BoardItems()
 
 int TBoardView::BannerItemIndex() const
 {
-    return static_cast<int>(std::min<std::size_t>(FGame.Board.size(), CellCount));
+    return static_cast<int>(CellCount);
 }
 
 void TBoardView::AnnounceNotification()

@@ -6,9 +6,12 @@
 // on every paint, tracks the pointer over cells and banner, and turns a
 // release over a cell into the player's move.
 //
+// The view owns where the cells are and which one the pointer is over; the
+// game knows cells by index only. A release over a cell plays that cell.
+//
 // The keyboard reaches the cells too: the view is one stop of the Tab
 // order, the arrows move among the cells (starting at the centre), and
-// Return or Space makes the move a release over the focused cell makes.
+// Return or Space plays the focused cell.
 // Screen readers know the cells as focusable buttons, hear of every cell
 // whose mark changes, and are shown each new banner as a notification.
 
@@ -31,8 +34,9 @@ class TCanvas;
 // window's background shows through: RGB(125, 173, 228).
 inline constexpr TColor BoardKeyColor = RGB(125, 173, 228);
 
-// The square of a cell, used both to draw it and to hit-test it.
-TRect CellRect(const TCell &Cell, int32_t CellWidth, int32_t CellHeight);
+// The square of a cell around its centre, used both to draw it and to
+// hit-test it.
+TRect CellRect(TPoint Centre, int32_t CellWidth, int32_t CellHeight);
 
 // The debug line under the board: "Scale ", the view's height / width, ", Turn: "
 // and the side to move as a number.
@@ -56,9 +60,15 @@ public:
     static constexpr int32_t FirstFocusedCell = 4;
     int32_t FocusedCell() const { return FFocusedCell; }
 
-    // Places the board square and the cells in the view as it is now sized,
-    // giving the board its nine cells on the first call. Draws nothing.
+    // Places the board square and the cells in the view as it is now sized.
+    // Draws nothing.
     void ComputeLayout();
+    // The centre of a cell in the view, as the last layout placed it.
+    TPoint CellCentre(int32_t Cell) const { return FCellCentres[static_cast<std::size_t>(Cell)]; }
+    TRect CellBounds(int32_t Cell) const { return CellRect(CellCentre(Cell), FCellWidth, FCellHeight); }
+    // The cell under the pointer, -1 for none.
+    int32_t HoveredCell() const { return FHoveredCell; }
+    bool IsCellHovered() const { return FHoveredCell != -1; }
     // Rebuilds the board picture from the board, the hovered and the
     // highlighted cell.
     void RenderBoard();
@@ -76,8 +86,7 @@ public:
     void SetDebugMode(bool Value);
     bool DebugMode() const { return FDebugMode; }
 
-    // Places the mark of the side to move on Cell, as a release over it does,
-    // keeping the pointer's own cell for its next release.
+    // Plays Cell, as a release over it does.
     void PressCell(int32_t Cell);
 
     // --- the handlers of the paint box ---
@@ -128,6 +137,8 @@ private:
     std::function<void()> FPointerMoved;
     TNotificationBanner FBanner;
     TRect FBoardRect;
+    std::array<TPoint, CellCount> FCellCentres{};
+    int32_t FHoveredCell = -1;
     int32_t FCellWidth = 0;
     int32_t FCellHeight = 0;
     TBitmap FBoardBitmap;

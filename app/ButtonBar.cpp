@@ -4,6 +4,7 @@
 
 #include "app/ButtonBar.h"
 
+#include "app/GameTexts.h"
 #include "pack/GDI.h"
 #include "platform/Accessibility.h"
 #include "platform/Arith.h"
@@ -44,9 +45,9 @@ const std::array<const char *, ButtonCount> ButtonNames{
     "Menu", "New game", "Settings", "Credits", "Opponent", "Hint", "Computer move", "Difficulty",
 };
 // The keys that do what a button does (none for the others). The menu's
-// tooltip also tells of the two keys no button has: save and load.
+// tooltip also tells of the keys no button has: save, load, take back.
 const std::array<const char *, ButtonCount> ButtonKeys{
-    "S saves the game, L loads it", "N", nullptr, nullptr, nullptr, "H", "A", nullptr,
+    "S saves the game, L loads it, Ctrl+Z takes back a move", "N", nullptr, nullptr, nullptr, "H", "A", nullptr,
 };
 
 } // namespace
@@ -75,17 +76,6 @@ uint8_t NextDifficulty(uint8_t Difficulty)
 {
     // Unsigned 8-bit: a hand-edited 255 wraps to 0 on its own.
     return Difficulty == 3 ? uint8_t{0} : static_cast<uint8_t>(Difficulty + 1);
-}
-
-QString DifficultyName(uint8_t Difficulty)
-{
-    switch (Difficulty) {
-    case 0: return QStringLiteral("Too Easy");
-    case 1: return QStringLiteral("Easy");
-    case 2: return QStringLiteral("Beginner");
-    case 3: return QStringLiteral("Hard");
-    default: return QString();
-    }
 }
 
 TButtonBar::TButtonBar(QWidget *Parent, const TPlayerOptions &Options, const TTextureSet &Textures,
@@ -117,8 +107,10 @@ QString TButtonBar::ButtonName(int Index)
     return QString::fromLatin1(ButtonNames[static_cast<std::size_t>(Index)]);
 }
 
-QString TButtonBar::ButtonToolTip(int Index)
+QString TButtonBar::ButtonToolTip(int Index) const
 {
+    if (Index == 7)
+        return ButtonName(Index) + QLatin1Char('\n') + LevelRecordLine(FActions.Record(), FOptions.Difficulty);
     const char *key = ButtonKeys[static_cast<std::size_t>(Index)];
     if (key == nullptr)
         return ButtonName(Index);

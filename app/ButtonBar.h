@@ -14,6 +14,7 @@
 #include "app/KeyboardUse.h"
 #include "app/TextureSet.h"
 #include "game/Game.h"
+#include "game/GameRecord.h"
 #include "platform/Controls.h"
 #include "platform/SystemTypes.h"
 
@@ -49,10 +50,6 @@ uint8_t MenuLessOpacity(int MenuProgress);
 // value counts up by one, 255 wrapping to 0.
 uint8_t NextDifficulty(uint8_t Difficulty);
 
-// "Too Easy", "Easy", "Beginner" or "Hard"; empty for a value past 3, which
-// only a hand-edited settings file gives.
-QString DifficultyName(uint8_t Difficulty);
-
 // What the bar's buttons do beyond the menu; the window implements it.
 class TButtonBarActions {
 public:
@@ -72,6 +69,8 @@ public:
     virtual void ComputerMove() = 0;
     // The next difficulty, announced in the banner.
     virtual void StepDifficulty() = 0;
+    // The record of results, which the difficulty button's tooltip shows.
+    virtual const TGameRecord &Record() const = 0;
 };
 
 class TButtonBar : public TPaintBox {
@@ -85,8 +84,9 @@ public:
 
     // The name of button Index, as screen readers say it.
     static QString ButtonName(int Index);
-    // Its tooltip: the name, with the key that does the same where there is one.
-    static QString ButtonToolTip(int Index);
+    // Its tooltip: the name, with the key that does the same where there is
+    // one; the difficulty's with its level's record.
+    QString ButtonToolTip(int Index) const;
 
     // Places the eight resting squares in the bar as it is now sized.
     void ComputeLayout();

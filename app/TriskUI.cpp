@@ -1,5 +1,6 @@
 #include "app/TriskUI.h"
 
+#include "app/GameTexts.h"
 #include "app/SettingsTransfer.h"
 #include "dialogs/AttributionUI.h"
 #include "dialogs/Error.h"
@@ -19,6 +20,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -150,8 +152,8 @@ void TVelkaForm::FormCreate()
     if (DebugSwitchGiven())
         FDrawBox->SetDebugMode(true);
 
-    // Nothing hovered; the board gets its cells at the first resize.
-    FGame->HoveredCell = -1;
+    // The record of past games; a damaged one is told of once the window shows.
+    FGame->LoadRecord();
     FGame->NewGame();
 }
 
@@ -197,6 +199,12 @@ void TVelkaForm::InvalidateBoard()
 
 void TVelkaForm::ShowNotification(const QString &Text)
 {
+    // Before the window first shows, the banner has not been sized for it
+    // yet: a message from the start-up waits for the show.
+    if (!FShown) {
+        FStartupNotice = Text;
+        return;
+    }
     PlaySoundEffect(QStringLiteral("notif.wav"));
     FDrawBox->ShowNotification(Text);
 }
@@ -221,18 +229,20 @@ void TVelkaForm::MakeError(const std::string &Title, const std::string &Text)
     MakeError(FromStd(Title), FromStd(Text));
 }
 
-// The answer is the dialog's modal result: 1 "Play again", 8 "Close", and
-// for a dialog closed any other way a result the game takes as "Close".
-// With animations on, the board with its winning line is shown for a moment
-// first: the dialog covers most of it.
-int TVelkaForm::ShowEndGameDialog(const std::string &Title)
+// The answer is the dialog's modal result: 1 "Play again", 8 "Close",
+// Ctrl+Z's take-back, and for a dialog closed any other way a result the
+// game takes as "Close". With animations on, the board with its winning
+// line is shown for a moment first: the dialog covers most of it.
+int TVelkaForm::ShowEndGameDialog(const TGameEnd &End)
 {
     if (FEnableAnimations) {
         FDrawBox->repaint();
         BlockingSleep(EndOfGamePauseMs);
     }
     const auto form = std::make_unique<TWinForm>(this);
-    form->WinTitle->SetCaption(FromStd(Title));
+    form->WinTitle->SetCaption(FromStd(EndGameTitle(End.Result.Winner)));
+    form->RecordLine->SetCaption(::RecordLine(End.Record, End.Result));
+    form->TurningLine->SetCaption(::TurningLine(End.Turn));
     return form->ShowModal();
 }
 
@@ -288,6 +298,21 @@ void TVelkaForm::ComputerMove()
 {
     FGame->ComputerMove();
     RedrawAll();
+}
+
+void TVelkaForm::TakeBack()
+{
+    FGame->TakeBack();
+}
+
+void TVelkaForm::PutBack()
+{
+    FGame->PutBack();
+}
+
+const TGameRecord &TVelkaForm::Record() const
+{
+    return FGame->Record;
 }
 
 void TVelkaForm::StepDifficulty()
@@ -385,6 +410,14 @@ void TVelkaForm::keyPressEvent(QKeyEvent *event)
         ToggleFullscreen();
     else if (event->key() == Qt::Key_Escape && FFullscreen)
         ToggleFullscreen();
+    // Take back and put back as in any editor: Ctrl+Z, then Ctrl+Shift+Z or
+    // Ctrl+Y. With Ctrl held a key types no character.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Z && modifiers == Qt::ControlModifier)
+        TakeBack();
+    else if ((event->key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+             (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier))
+        PutBack();
     const QString text = event->text();
     if (text.size() == 1)
         FormKeyPress(text[0]);
@@ -512,4 +545,14 @@ void TVelkaForm::BackgroundMouseMove(Qt::KeyboardModifiers, int, int Y)
 bool TVelkaForm::event(QEvent *event)
 {
     return DeliverGuarded([&] { return QWidget::event(event); });
+}
+
+void TVelkaForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    if (!FStartupNotice.isEmpty())
+        ShowNotification(std::exchange(FStartupNotice, QString()));
 }

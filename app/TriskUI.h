@@ -62,7 +62,7 @@ public:
     void PlaySoundEffect(const QString &FileName) override;
     void RenderBoard() override;
     void InvalidateBoard() override;
-    int ShowEndGameDialog(const std::string &Title) override;
+    int ShowEndGameDialog(const TGameEnd &End) override;
     void CloseMainWindow() override;
 
     // --- start-up, size, close, keys ---
@@ -91,6 +91,9 @@ public:
     void GiveHint() override;
     // Switches between windowed and full-screen mode.
     void ToggleFullscreen() override;
+    // Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z).
+    void TakeBack();
+    void PutBack();
 
     // --- the parts ---
     TGame &Game() { return *FGame; }
@@ -120,6 +123,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateParts();
@@ -137,6 +141,7 @@ private:
     void SwitchOpponent() override;
     void ComputerMove() override;
     void StepDifficulty() override;
+    const TGameRecord &Record() const override;
     // TTitleStripActions
     void MinimiseMainWindow() override;
 
@@ -160,4 +165,7 @@ private:
     // The sizable frame of windowed mode: edges and corners that resize.
     std::unique_ptr<TSizeFrame> FFrame;
     bool FTerminated = false;
+    // The window has been shown; until then a message waits in FStartupNotice.
+    bool FShown = false;
+    QString FStartupNotice;
 };

@@ -21,7 +21,7 @@ public:
     void RenderBoard() override {}
     void InvalidateBoard() override {}
     void MakeError(const std::string &, const std::string &) override {}
-    int ShowEndGameDialog(const std::string &) override { return CloseResult; }
+    int ShowEndGameDialog(const TGameEnd &) override { return CloseResult; }
     void CloseMainWindow() override {}
 };
 
@@ -45,7 +45,6 @@ void CalculateBestMove(benchmark::State &state)
     std::vector<std::unique_ptr<TGame>> games;
     for (const std::string_view position : Positions) {
         auto game = std::make_unique<TGame>(services, 12345);
-        game->SetBoardLength(CellCount);
         game->Options.ShowCalculations = state.range(1) != 0;
         SetBoard(*game, position);
         games.push_back(std::move(game));

@@ -64,7 +64,7 @@ void BoardViewPaint(benchmark::State &state)
 void PointerMoveInsideACell(benchmark::State &state)
 {
     TVelkaForm &form = Window(1019, 738);
-    const TPoint centre = form.Game().Board[4].Position;
+    const TPoint centre = form.DrawBox().CellCentre(4);
     form.DrawBox().DrawBoxMouseMove(Qt::NoModifier, centre.X, centre.Y);
     int d = 0;
     for (auto _ : state) {
@@ -113,7 +113,7 @@ void HoveredCellChangeRepaint(benchmark::State &state)
     const QRect area = form.DrawBox().geometry();
     QImage target(form.size(), QImage::Format_ARGB32_Premultiplied);
     form.render(&target); // the first paint, which scales the background
-    const TPoint cells[] = {form.Game().Board[3].Position, form.Game().Board[5].Position};
+    const TPoint cells[] = {form.DrawBox().CellCentre(3), form.DrawBox().CellCentre(5)};
     int turn = 0;
     for (auto _ : state) {
         const TPoint at = cells[turn ^= 1];

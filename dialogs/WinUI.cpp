@@ -1,5 +1,7 @@
 #include "dialogs/WinUI.h"
 
+#include <QKeyEvent>
+
 TWinForm::TWinForm(QWidget *AOwner) : TDialogFrame(AOwner, 600, 300, QStringLiteral("Player has won"))
 {
     setObjectName(QStringLiteral("WinForm"));
@@ -9,8 +11,28 @@ TWinForm::TWinForm(QWidget *AOwner) : TDialogFrame(AOwner, 600, 300, QStringLite
     // Screen readers name the dialog by the result it shows.
     SetHeading(WinTitle);
     CImage1 = AddPicture(QStringLiteral("CImage1"), Bounds(40, 24, 107, 107), CrownResource);
+    // The record under the result, and the review across the dialog below
+    // it, two lines at most, above the buttons.
+    RecordLine = AddLabel(QStringLiteral("RecordLine"), Bounds(168, 131, 409, 30), DialogFont(-20), QString());
+    TurningLine = AddLabel(QStringLiteral("TurningLine"), Bounds(40, 166, 537, 52), DialogFont(-18), QString());
+    TurningLine->SetWordWrap(true);
     CButton1 = AddButton(QStringLiteral("CButton1"), Bounds(393, 226, 184, 49), QStringLiteral("Play again"),
                          Ferrow::CButtonIcon::cicRetry, mrOk);
     CButton2 = AddButton(QStringLiteral("CButton2"), Bounds(249, 226, 138, 49), QStringLiteral("Close"),
                          Ferrow::CButtonIcon::cicNo, mrClose);
+}
+
+// Ctrl+Z wherever the focus is in the dialog; the buttons keep every other
+// key to themselves.
+bool TWinForm::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() == QEvent::KeyPress && Watched->isWidgetType() &&
+        static_cast<QWidget *>(Watched)->window() == this) {
+        const auto *key = static_cast<const QKeyEvent *>(Event);
+        if (key->key() == Qt::Key_Z && key->modifiers() == Qt::ControlModifier) {
+            SetModalResult(mrTakeBack);
+            return true;
+        }
+    }
+    return TDialogFrame::eventFilter(Watched, Event);
 }

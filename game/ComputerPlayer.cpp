@@ -78,8 +78,6 @@ TIntList TGame::CellsOf(TContent content) const
 TIntList TGame::EmptyCellsOfLinesHolding(TContent side, int marks) const
 {
     TIntList cells;
-    if (!HasAllCells())
-        return cells;
     for (const auto &line : WinLines) {
         const auto count = [&](TContent content) {
             return std::count_if(line.begin(), line.end(), [&](int32_t cell) { return ContentAt(cell) == content; });
@@ -106,11 +104,6 @@ TIntList TGame::BuildableMoves(TContent side) const
 
 int32_t TGame::CalculateBestMove(TContent side, uint8_t level)
 {
-    // Before the layout has made the cells there is nothing to choose from;
-    // a cell index now would send the caller past the end of the board.
-    if (!HasAllCells())
-        return -1;
-
     const TContent opp = Opponent(side);
     std::string reason;
     std::string suffix;

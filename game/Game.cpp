@@ -4,14 +4,27 @@
 
 #include "platform/Sleep.h"
 
+namespace {
+
+constexpr const char *NothingToTakeBack = "Nothing to take back.";
+constexpr const char *NothingToPutBack = "Nothing to put back.";
+
+// The side to move after Side has moved: X and O alternate; any other value
+// (from a hand-edited saved game) stays as it is.
+TContent NextTurn(TContent side)
+{
+    if (side == TContent::X)
+        return TContent::O;
+    if (side == TContent::O)
+        return TContent::X;
+    return side;
+}
+
+} // namespace
+
 TGame::TGame(TGameServices &services) : FServices(services) {}
 
 TGame::TGame(TGameServices &services, uint32_t seed) : FServices(services), FRandom(seed) {}
-
-void TGame::SetBoardLength(std::size_t length)
-{
-    Board.resize(length); // new cells are value-initialised: Empty at (0, 0)
-}
 
 bool TGame::BoardEmpty() const
 {
@@ -31,27 +44,26 @@ void TGame::NewGame()
     GameActive = true;
     for (TCell &cell : Board)
         cell.Content = TContent::Empty;
+    StartHistory();
     FServices.RedrawAll();
 }
 
-void TGame::PlayerMove()
+void TGame::PlayerMove(int32_t Cell)
 {
     if (!GameActive)
         return; // nothing changed, so nothing is repainted
 
-    // The hovered cell comes from the last pointer move; the layout may not
-    // have made the cells yet, and a stale index must not reach past them.
-    if (IsCellHovered() && HoveredCell >= 0 && static_cast<std::size_t>(HoveredCell) < Board.size()) {
-        TCell &cell = Board[static_cast<std::size_t>(HoveredCell)];
-        if (cell.Content != TContent::Empty) {
+    if (IsCell(Cell)) {
+        if (ContentAt(Cell) != TContent::Empty) {
             FServices.ShowNotification("You cannot place on that cell!");
         } else {
-            cell.Content = SideOf(CurrentTurn);
+            Place(Cell, CurrentTurn, false);
             FServices.PlaySoundEffect("click.wav");
             EndTurn();
             // GameFinished is on when this move ended the game, also when
-            // "Play again" has already emptied the board: the computer must
-            // not open the new game in answer to the old game's last click.
+            // "Play again" has already emptied the board, or a take-back in
+            // the end-of-game dialog has given the player the move again:
+            // the computer must not answer the old game's last move.
             if (Options.PlayWithPC && !GameFinished)
                 ComputerMove();
             // Rebuilt only now, so the player's mark and the answer appear together.
@@ -68,18 +80,13 @@ void TGame::ComputerMove()
     if (cell == -1)
         return; // no empty cell: nothing placed, the turn stays
     BlockingSleep(ComputerDelayMs);
-    Board[static_cast<std::size_t>(cell)].Content = SideOf(side);
+    Place(cell, side, true);
     EndTurn();
 }
 
 void TGame::EndTurn()
 {
-    if (CurrentTurn == TContent::X)
-        CurrentTurn = TContent::O;
-    else if (CurrentTurn == TContent::O)
-        CurrentTurn = TContent::X;
-    // Any other value (from a hand-edited saved game) is left as it is.
-
+    CurrentTurn = NextTurn(CurrentTurn);
     GameFinished = false;
     const TContent winner = CheckWinner();
     if (winner != TContent::Empty || BoardFull()) {
@@ -91,24 +98,12 @@ void TGame::EndTurn()
 
 TContent TGame::CheckWinner() const
 {
-    const int32_t line = WinningLine();
-    return line == -1 ? TContent::Empty : ContentAt(WinLines[static_cast<std::size_t>(line)][0]);
+    return WinnerOf(ContentsOf(Board));
 }
 
 int32_t TGame::WinningLine() const
 {
-    if (!HasAllCells())
-        return -1;
-    for (std::size_t i = 0; i < WinLines.size(); ++i) {
-        const auto &line = WinLines[i];
-        const TContent first = ContentAt(line[0]);
-        if (first != TContent::Empty && ContentAt(line[1]) == first && ContentAt(line[2]) == first) {
-            // A line of some other byte (hand-edited save) wins for nobody.
-            if (first == TContent::X || first == TContent::O)
-                return static_cast<int32_t>(i);
-        }
-    }
-    return -1;
+    return WinningLineOf(ContentsOf(Board));
 }
 
 std::string EndGameTitle(TContent winner)
@@ -128,9 +123,133 @@ void TGame::EndGame(TContent winner)
     FServices.PlaySoundEffect("win.wav"); // also for a draw
     GameActive = false;
     GameFinished = true;
-    const int result = FServices.ShowEndGameDialog(EndGameTitle(winner));
+
+    TGameEnd end;
+    end.Result = ResultOf(winner);
+    end.Record = Record;
+    end.Record.Count(end.Result);
+    end.Turn = TurningMove(end.Result);
+    const int result = FServices.ShowEndGameDialog(end);
+
+    // Taken back, the game goes on and is not counted. GameFinished stays
+    // on: the computer must not answer the move the player has just had
+    // taken back.
+    if (result == TGameServices::TakeBackResult) {
+        TakeBack();
+        return;
+    }
+    CountGame(end.Result);
     if (result == TGameServices::PlayAgainResult)
         NewGame();
     else
         FServices.CloseMainWindow();
+}
+
+// ---------------------------------------------------------------------------
+// Moves of this game
+
+void TGame::Place(int32_t cell, TContent side, bool byComputer)
+{
+    Board[static_cast<std::size_t>(cell)].Content = SideOf(side);
+    FMoves.resize(FPlaced);
+    FMoves.push_back(TMove{side, cell, byComputer, byComputer ? Options.Difficulty : uint8_t{0}});
+    FPlaced = FMoves.size();
+    FTakeBacks.clear();
+}
+
+void TGame::StartHistory()
+{
+    FStart = ContentsOf(Board);
+    FMoves.clear();
+    FPlaced = 0;
+    FTakeBacks.clear();
+}
+
+std::vector<TMove> TGame::Moves() const
+{
+    return {FMoves.begin(), FMoves.begin() + static_cast<std::ptrdiff_t>(FPlaced)};
+}
+
+void TGame::TakeBack()
+{
+    if (!CanTakeBack()) {
+        FServices.ShowNotification(NothingToTakeBack);
+        return;
+    }
+    // Against the computer its reply goes, and the player's move with it.
+    std::size_t from = FPlaced - 1;
+    if (Options.PlayWithPC) {
+        from = FPlaced;
+        while (from > 0 && FMoves[from - 1].ByComputer)
+            --from;
+        if (from > 0)
+            --from;
+    }
+    FTakeBacks.push_back(FPlaced - from);
+    while (FPlaced > from) {
+        const TMove &move = FMoves[--FPlaced];
+        Board[static_cast<std::size_t>(move.Cell)].Content = TContent::Empty;
+        CurrentTurn = move.Side;
+    }
+    GameActive = true;
+    HighlightedCell = -1;
+    FServices.RedrawAll();
+}
+
+void TGame::PutBack()
+{
+    if (!CanPutBack()) {
+        FServices.ShowNotification(NothingToPutBack);
+        return;
+    }
+    const std::size_t count = FTakeBacks.back();
+    FTakeBacks.pop_back();
+    for (std::size_t i = 0; i < count; ++i) {
+        const TMove &move = FMoves[FPlaced++];
+        Board[static_cast<std::size_t>(move.Cell)].Content = SideOf(move.Side);
+        CurrentTurn = NextTurn(move.Side);
+    }
+    GameActive = true;
+    GameFinished = false;
+    HighlightedCell = -1;
+    FServices.RedrawAll();
+    // The moves put back may be the ones that ended the game.
+    const TContent winner = CheckWinner();
+    if (winner != TContent::Empty || BoardFull())
+        EndGame(winner);
+}
+
+// ---------------------------------------------------------------------------
+// The end of a game
+
+TGameResult TGame::ResultOf(TContent winner) const
+{
+    TGameResult result;
+    result.Winner = winner;
+    for (std::size_t i = FPlaced; i > 0; --i) {
+        const TMove &move = FMoves[i - 1];
+        if (move.ByComputer && SideOf(move.Side) != TContent::Empty) {
+            result.AgainstComputer = true;
+            result.ComputerSide = move.Side;
+            result.Level = std::min(move.Level, HardestLevel);
+            break;
+        }
+    }
+    return result;
+}
+
+TTurningMove TGame::TurningMove(const TGameResult &result)
+{
+    const std::vector<TMove> moves = Moves();
+    if (result.AgainstComputer) {
+        const TContent player = Opponent(result.ComputerSide);
+        if (result.Winner == result.ComputerSide)
+            return FindTurningMove(FEvaluator, FStart, moves, player, TGameValue::gvLoss);
+        if (result.Winner == TContent::Empty)
+            return FindTurningMove(FEvaluator, FStart, moves, player, TGameValue::gvDraw);
+        return {};
+    }
+    if (result.Winner == TContent::Empty)
+        return {};
+    return FindTurningMove(FEvaluator, FStart, moves, Opponent(result.Winner), TGameValue::gvLoss);
 }

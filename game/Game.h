@@ -1,18 +1,23 @@
 #pragma once
 // The game core: board and game state, the player options, the turn flow and
-// the end of a game, and the computer player. One object holds everything; the
-// main window owns it, reads and writes its state directly (the layout writes
-// the cell positions, the settings write the options) and calls its operations
-// from its input handlers. The core reaches back only through TGameServices.
+// the end of a game, the computer player, the moves of the game so far (to
+// take back and put back), the record of results and the review of a game
+// that was lost. It knows cells by their index only: where they are drawn,
+// and which one the pointer is over, is the board view's business. The main
+// window owns it, sets its options and calls its operations from its input
+// handlers; the core reaches back only through TGameServices.
 // Standard library only.
 
 #include "game/Board.h"
+#include "game/Evaluator.h"
+#include "game/GameRecord.h"
 #include "game/GameServices.h"
 #include "game/Random.h"
 #include "pack/VarHelpers.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TGameFileReport; // game/SaveGame.h
 
@@ -33,34 +38,32 @@ public:
     TGame(TGameServices &services, uint32_t seed);
 
     // --- state ---
-    // Empty until the layout gives it its nine cells (SetBoardLength).
-    TBoard Board;
+    TBoard Board{};
     TContent CurrentTurn = TContent::X;
-    bool GameActive = true;   // the board accepts the player's clicks
+    bool GameActive = true;   // the board accepts the player's moves
     bool GameFinished = false; // the last move ended a game: the computer must not answer it
-    int32_t HoveredCell = -1;     // cell under the pointer, -1 for none
     int32_t HighlightedCell = -1; // cell a hint marks, -1 for none
     TPlayerOptions Options;
+    // Every finished game the player has left, kept between runs.
+    TGameRecord Record;
 
     // How long the computer "thinks" before its mark appears, blocking the
     // caller (through BlockingSleep, where a test can take the wait).
     int ComputerDelayMs = 200;
 
     // --- board ---
-    // The layout sets the board's length on every resize (to CellCount).
-    // Existing cells keep their marks; new cells start Empty at (0, 0).
-    void SetBoardLength(std::size_t length);
     bool BoardEmpty() const; // no cell holds a mark
     bool BoardFull() const;  // every cell holds a mark (any byte but Empty counts)
-    bool IsCellHovered() const { return HoveredCell != -1; }
 
     // --- turn flow ---
-    // X to move, game active, every cell emptied, board redrawn. Leaves
-    // GameFinished, the hint highlight and the options alone.
+    // X to move, game active, every cell emptied, no moves to take back,
+    // board redrawn. Leaves GameFinished, the hint highlight and the options
+    // alone.
     void NewGame();
-    // The player's release over the board: places CurrentTurn's mark in the
-    // hovered cell, lets the computer answer, and repaints.
-    void PlayerMove();
+    // The player's move on Cell (-1: no cell, as a release beside the
+    // cells): places CurrentTurn's mark there, lets the computer answer, and
+    // repaints.
+    void PlayerMove(int32_t Cell);
     // One move for the side to move at the current Difficulty.
     void ComputerMove();
     // Passes the turn and ends the game on a win or a full board.
@@ -69,13 +72,37 @@ public:
     TContent CheckWinner() const;
     // That line, as its index in WinLines; -1 when no line is complete.
     int32_t WinningLine() const;
-    // Plays the win sound, shows the end-of-game dialog and acts on its answer.
+    // Plays the win sound, shows the end-of-game dialog and acts on its
+    // answer: play again, close, or take back what ended the game.
     void EndGame(TContent winner);
+
+    // --- moves of this game ---
+    // The marks placed since the last new game or load, oldest first.
+    std::vector<TMove> Moves() const;
+    // Takes back the last move: against the computer, its reply together
+    // with the player's move before it, so the player is to move on the
+    // board they had; between two people, one move. The game is active
+    // again, the hint's mark gone. With nothing to take back, says so.
+    void TakeBack();
+    // Puts back what the last take-back took, until a new move is made;
+    // a game it completes ends again. With nothing to put back, says so.
+    void PutBack();
+    bool CanTakeBack() const { return FPlaced > 0; }
+    bool CanPutBack() const { return !FTakeBacks.empty(); }
+
+    // --- the end of a game ---
+    // Who played the game on the board and how it stands, for a winner
+    // (Empty: a draw).
+    TGameResult ResultOf(TContent winner) const;
+    // The move that lost the game for the player (against the computer) or
+    // for the side that lost (between two people), or that let a certain win
+    // slip to a draw for the player against the computer.
+    TTurningMove TurningMove(const TGameResult &result);
 
     // --- computer player ---
     // The cell the computer player chooses for the side at this level, or -1
-    // when no cell is empty (or the board has no cells yet). Changes nothing on
-    // the board; posts its reason when ShowCalculations is on.
+    // when no cell is empty. Changes nothing on the board; posts its reason
+    // when ShowCalculations is on.
     int32_t CalculateBestMove(TContent side, uint8_t level);
     // Indices of the cells holding this content, ascending.
     Ferrow::TIntList CellsOf(TContent content) const;
@@ -86,7 +113,7 @@ public:
     // two cells in the line's order (a cell on several such lines repeats).
     Ferrow::TIntList BuildableMoves(TContent side) const;
 
-    // --- saved game (game.dat in the data folder) ---
+    // --- files in the data folder ---
     // The player's "s": writes the board and the side to move, then posts
     // "Game saved!", or shows "Save error" when the file cannot be written.
     void SaveGame();
@@ -94,20 +121,41 @@ public:
     // when all of it is valid and posts "Game loaded!"; otherwise shows
     // "Invalid game load" and changes nothing. Touches no other state.
     void LoadGame();
+    // Reads the record at start-up; a damaged one is kept aside and the
+    // player told so.
+    void LoadRecord();
 
     TRandom &Random() { return FRandom; }
     TGameServices &Services() { return FServices; }
 
 private:
-    bool HasAllCells() const { return Board.size() == CellCount; }
     TContent ContentAt(int32_t cell) const { return Board[static_cast<std::size_t>(cell)].Content; }
     Ferrow::TIntList EmptyCellsOfLinesHolding(TContent side, int marks) const;
     // A random element of the list: every position equally likely.
     int32_t RandomElement(const Ferrow::TIntList &list);
     void Report(const TGameFileReport &report); // banner or error dialog
 
+    // Puts Side's mark on Cell as a new move: what was taken back can no
+    // longer be put back.
+    void Place(int32_t cell, TContent side, bool byComputer);
+    // Forgets the moves: the board as it stands is where the next begin.
+    void StartHistory();
+    // Counts a finished game and writes the record.
+    void CountGame(const TGameResult &result);
+
     TGameServices &FServices;
     TRandom FRandom;
+    TPositionEvaluator FEvaluator;
+
+    // The board and side to move the moves start from.
+    TContents FStart{};
+    // Every move of the game, the taken-back ones after the first FPlaced.
+    std::vector<TMove> FMoves;
+    std::size_t FPlaced = 0;
+    // How many moves each take-back took, the last on top.
+    std::vector<std::size_t> FTakeBacks;
+    // False when a damaged record could not be moved aside.
+    bool FRecordWritable = true;
 };
 
 // "It's a Draw!", "X has won!" or "O has won!".

@@ -1,14 +1,15 @@
 #include "game/Game.h"
 
-// The player's save and load keys: TGame's side of game/SaveGame.h, which
-// reads and writes the file without knowing the game.
+// The game's files in the data folder: the player's save and load keys
+// (game/SaveGame.h reads and writes the file without knowing the game) and
+// the record of results (game/GameRecord.h).
 
 #include "game/SaveGame.h"
 
 void TGame::SaveGame()
 {
     TSavedGame saved;
-    for (std::size_t i = 0; i < saved.Cells.size() && i < Board.size(); ++i)
+    for (std::size_t i = 0; i < saved.Cells.size(); ++i)
         saved.Cells[i] = static_cast<uint8_t>(Board[i].Content);
     saved.CurrentTurn = static_cast<uint8_t>(CurrentTurn);
     Report(SaveGameToDataFolder(saved));
@@ -19,11 +20,11 @@ void TGame::LoadGame()
     TSavedGame loaded;
     const TGameFileReport report = LoadGameFromDataFolder(loaded);
     if (!report.IsError) {
-        if (Board.size() < CellCount)
-            SetBoardLength(CellCount);
         for (std::size_t i = 0; i < loaded.Cells.size(); ++i)
             Board[i].Content = static_cast<TContent>(loaded.Cells[i]);
         CurrentTurn = static_cast<TContent>(loaded.CurrentTurn);
+        // The loaded position is where the moves to take back begin.
+        StartHistory();
     }
     Report(report);
 }
@@ -34,4 +35,36 @@ void TGame::Report(const TGameFileReport &report)
         FServices.MakeError(report.Title, report.Text);
     else
         FServices.ShowNotification(report.Text);
+}
+
+void TGame::LoadRecord()
+{
+    TRecordLoad load;
+    try {
+        load = LoadRecordFile(GameDataFolder());
+    } catch (const std::exception &) {
+        // No data folder: the record starts empty, and the first count
+        // tells the player if it cannot be written either.
+        return;
+    }
+    Record = load.Read.Record;
+    FRecordWritable = load.Writable;
+    if (!load.Writable)
+        FServices.ShowNotification(std::string(RecordText::NotKept));
+    else if (load.Read.Status == TRecordStatus::rsPartlyRead)
+        FServices.ShowNotification(std::string(RecordText::PartlyRead));
+    else if (load.Read.Status == TRecordStatus::rsUnreadable)
+        FServices.ShowNotification(std::string(RecordText::Unreadable));
+}
+
+void TGame::CountGame(const TGameResult &result)
+{
+    Record.Count(result);
+    if (!FRecordWritable)
+        return;
+    try {
+        SaveRecordFile(GameDataFolder(), Record);
+    } catch (const std::exception &) {
+        FServices.ShowNotification(std::string(RecordText::NotSaved));
+    }
 }

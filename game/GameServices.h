@@ -3,14 +3,27 @@
 // the main window implements this, tests implement it with a recorder, and
 // the rules and the computer player run without any window at all.
 
+#include "game/Evaluator.h"
+#include "game/GameRecord.h"
+
 #include <string>
+
+// What the end-of-game dialog shows: the result, the record as it will stand
+// with this game counted, and the move that turned the game, if any.
+struct TGameEnd {
+    TGameResult Result;
+    TGameRecord Record;
+    TTurningMove Turn;
+};
 
 class TGameServices {
 public:
-    // Result of the end-of-game dialog's "Play again" button. Every other
-    // result (8 for "Close", or a dialog closed another way) closes the program.
+    // Results of the end-of-game dialog: "Play again", and taking back what
+    // ended the game. Every other result (8 for "Close", or a dialog closed
+    // another way) closes the program.
     static constexpr int PlayAgainResult = 1;
     static constexpr int CloseResult = 8;
+    static constexpr int TakeBackResult = 100;
 
     virtual ~TGameServices() = default;
 
@@ -26,8 +39,8 @@ public:
     virtual void InvalidateBoard() = 0;
     // Shows the modal error dialog.
     virtual void MakeError(const std::string &title, const std::string &text) = 0;
-    // Shows the modal end-of-game dialog with this title and returns its modal result.
-    virtual int ShowEndGameDialog(const std::string &title) = 0;
+    // Shows the modal end-of-game dialog and returns its modal result.
+    virtual int ShowEndGameDialog(const TGameEnd &end) = 0;
     // Asks the main window to close (which saves the settings and ends the program).
     virtual void CloseMainWindow() = 0;
 };

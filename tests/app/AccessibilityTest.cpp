@@ -176,8 +176,7 @@ TEST_F(AccessibilityTest, EveryNamedPartHasItsNameAndRole)
         SCOPED_TRACE(cell);
         QAccessibleInterface *item = board->child(cell);
         ASSERT_NE(item, nullptr);
-        const QRect shown = OnScreen(&Form->DrawBox(), CellRect(Form->Game().Board[static_cast<std::size_t>(cell)],
-                                                             Form->DrawBox().CellWidth(), Form->DrawBox().CellHeight()));
+        const QRect shown = OnScreen(&Form->DrawBox(), Form->DrawBox().CellBounds(cell));
         EXPECT_EQ(item->rect(), shown);
         EXPECT_EQ(item->parent(), board);
         EXPECT_EQ(board->indexOfChild(item), cell);

@@ -162,11 +162,11 @@ TEST_F(WindowTest, ClickOnABannerOverACellHastensTheFadeThenPlaces)
     Form->ShowNotification(QStringLiteral("Calculated best move at 1. The reason: \"Start in a corner, the "
                                           "strongest opening there is\""));
     Form->DrawBox().Banner().AnimateNotification().SetEnabled(false);
-    const TRect cell6 = CellRect(Form->Game().Board[6], Form->DrawBox().CellWidth(), Form->DrawBox().CellHeight());
+    const TRect cell6 = Form->DrawBox().CellBounds(6);
     const TRect banner = Form->DrawBox().Banner().Rect();
     ASSERT_LT(banner.Top + 2, cell6.Bottom) << "banner and cell must overlap";
 
-    Click(Form->Game().Board[6].Position.X, banner.Top + 2);
+    Click(Form->DrawBox().CellCentre(6).X, banner.Top + 2);
     EXPECT_EQ(Form->DrawBox().Banner().Life(), 255);
     EXPECT_EQ(Form->DrawBox().Banner().FadeStep(), 40);
     EXPECT_EQ(Form->Game().Board[6].Content, TContent::X);

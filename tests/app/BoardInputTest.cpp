@@ -13,25 +13,25 @@ TEST_F(WindowTest, PointerMovesRebuildThePictureOnlyWhenTheHoveredCellChanges)
     const TPoint c1 = CellCentre(1);
     MoveTo(c0.X, c0.Y);
     ProcessPaints();
-    ASSERT_EQ(Form->Game().HoveredCell, 0);
+    ASSERT_EQ(Form->DrawBox().HoveredCell(), 0);
     EXPECT_EQ(Form->DrawBox().Cursor(), TCursor::crDrag);
 
     const int renders = Form->DrawBox().BoardRenders();
-    const int paints = BoardPaints;
+    const int paints = BoardPaints->Count;
     for (int d = 1; d <= 20; ++d) // wandering inside cell 0
         MoveTo(c0.X + d, c0.Y - d);
     ProcessPaints();
     EXPECT_EQ(Form->DrawBox().BoardRenders(), renders);
-    EXPECT_EQ(BoardPaints, paints);
+    EXPECT_EQ(BoardPaints->Count, paints);
 
     MoveTo(c1.X, c1.Y); // into cell 1
     ProcessPaints();
-    EXPECT_EQ(Form->Game().HoveredCell, 1);
+    EXPECT_EQ(Form->DrawBox().HoveredCell(), 1);
     EXPECT_EQ(Form->DrawBox().BoardRenders(), renders + 1);
-    EXPECT_EQ(BoardPaints, paints + 1);
+    EXPECT_EQ(BoardPaints->Count, paints + 1);
 
     MoveTo(Form->DrawBox().BoardRect().Left - 5, 5); // off the board
-    EXPECT_EQ(Form->Game().HoveredCell, -1);
+    EXPECT_EQ(Form->DrawBox().HoveredCell(), -1);
     EXPECT_EQ(Form->DrawBox().Cursor(), TCursor::crDefault);
 }
 
@@ -165,7 +165,7 @@ TEST_F(WindowTest, DebugOverlayNamesTheScaleAndTheSideToMove)
             white += p.red() > 200 && p.green() > 200 && p.blue() > 200;
         }
     EXPECT_GT(white, 150) << "the debug text is drawn blank";
-    const TRect cell0 = CellRect(Form->Game().Board[0], Form->DrawBox().CellWidth(), Form->DrawBox().CellHeight());
+    const TRect cell0 = Form->DrawBox().CellBounds(0);
     EXPECT_EQ(QColor(debug.pixel(cell0.Left, cell0.Top + 10)).rgb(), qRgb(0, 255, 0));
 }
 
@@ -188,7 +188,7 @@ TEST_F(WindowTest, HintMarksTheStrongestMoveForAMoment)
     EXPECT_TRUE(cell == 0 || cell == 2 || cell == 6 || cell == 8) << cell;
     EXPECT_TRUE(Form->DrawBox().ClearHighlight().Enabled());
     // The mark lies over the cell on the board picture: lime mixed in.
-    const TRect r = CellRect(Form->Game().Board[cell], Form->DrawBox().CellWidth(), Form->DrawBox().CellHeight());
+    const TRect r = Form->DrawBox().CellBounds(cell);
     const QColor marked(Form->DrawBox().BoardBitmap().ToImage().pixel(r.Left + 3 - Form->DrawBox().BoardRect().Left,
                                                             r.Top + 3 - Form->DrawBox().BoardRect().Top));
     EXPECT_GT(marked.green(), 90);

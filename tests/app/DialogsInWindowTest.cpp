@@ -169,7 +169,7 @@ TEST_F(DialogsInWindowTest, TheFirstClickAfterADialogActsOnTheCellUnderThePointe
         ASSERT_TRUE(Form->Game().BoardEmpty());
 
         QCoreApplication::processEvents();
-        EXPECT_EQ(Form->Game().HoveredCell, 4);
+        EXPECT_EQ(Form->DrawBox().HoveredCell(), 4);
         const TPoint p = CellCentre(4);
         Release(Qt::LeftButton, p.X, p.Y);
         EXPECT_EQ(Form->Game().Board[4].Content, TContent::X);
@@ -253,7 +253,7 @@ TEST_F(DialogsInWindowTest, ADoubleClickOnPlayAgainLeavesTheNewBoardEmpty)
         // The dialog's button was released at time 0 (the answerer's events).
         const QPoint at = Form->DrawBox().mapFromGlobal(playAgain + c.Shift);
         MoveTo(at.x(), at.y());
-        ASSERT_NE(Form->Game().HoveredCell, -1);
+        ASSERT_NE(Form->DrawBox().HoveredCell(), -1);
         const QPointF global = Form->DrawBox().mapToGlobal(QPointF(at));
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);

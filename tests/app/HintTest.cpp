@@ -100,7 +100,7 @@ TEST_F(HintTest, MarkIsBlendedOverTheCellUntilTheTimerEnds)
     ProcessPaints();
     EXPECT_TRUE(Near(ShownAtCell(4), Marked(CellColour))) << std::hex << ShownAtCell(4);
     // The whole square of the cell, and nothing beyond it.
-    const TRect r = CellRect(Form->Game().Board[4], Form->DrawBox().CellWidth(), Form->DrawBox().CellHeight());
+    const TRect r = Form->DrawBox().CellBounds(4);
     const QImage view = Form->DrawBox().grab().toImage();
     EXPECT_TRUE(Near(QColor(view.pixel(r.Left, r.Top)).rgb(), Marked(CellColour)));
     EXPECT_TRUE(Near(QColor(view.pixel(r.Right - 1, r.Bottom - 1)).rgb(), Marked(CellColour)));

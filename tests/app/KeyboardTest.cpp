@@ -53,8 +53,7 @@ protected:
     // Where the focus mark runs beside a cell: on its left edge, half-way down.
     QRgb CellMark(const QImage &shot, int cell) const
     {
-        const TRect r = CellRect(Form->Game().Board[static_cast<std::size_t>(cell)], Form->DrawBox().CellWidth(),
-                                 Form->DrawBox().CellHeight());
+        const TRect r = Form->DrawBox().CellBounds(cell);
         return At(shot, Form->DrawBox(), r.Left, (r.Top + r.Bottom) / 2);
     }
     // A real pointer move over the window, as the window system delivers it.
@@ -216,34 +215,37 @@ TEST_F(KeyboardTest, TheFocusMarkShowsOnlyWhileTheKeyboardIsInUse)
     EXPECT_TRUE(fullScreen.ParentBackground());
 }
 
-// Resting over a button shows what it is, with its key where it has one.
+// Resting over a button shows what it is, with its key where it has one;
+// the difficulty's shows its level's record.
 TEST_F(KeyboardTest, ButtonsHaveToolTips)
 {
+    Form->Game().Record.Levels[2] = TLevelRecord{3, 1, 5};
+    Form->Game().Options.Difficulty = 2;
     const struct {
         int button;
-        const char *tip;
+        QString tip;
     } bar[] = {
-        {0, "Menu: S saves the game, L loads it"},
-        {1, "New game (N)"},
-        {2, "Settings"},
-        {5, "Hint (H)"},
-        {6, "Computer move (A)"},
-        {7, "Difficulty"},
+        {0, QStringLiteral("Menu: S saves the game, L loads it, Ctrl+Z takes back a move")},
+        {1, QStringLiteral("New game (N)")},
+        {2, QStringLiteral("Settings")},
+        {5, QStringLiteral("Hint (H)")},
+        {6, QStringLiteral("Computer move (A)")},
+        {7, QStringLiteral("Difficulty\nBeginner — you 3 · computer 1 · draws 5")},
     };
     for (const auto &b : bar)
-        EXPECT_EQ(TButtonBar::ButtonToolTip(b.button), QString::fromLatin1(b.tip));
+        EXPECT_EQ(Form->ButtonBox().ButtonToolTip(b.button), b.tip);
 
     // Shown where the pointer rests on a button in sight, and nowhere else.
     const TRect menu = Form->ButtonBox().ButtonRects()[0];
     const QPoint onMenu(menu.Left + 5, menu.Top + 5);
     QHelpEvent help(QEvent::ToolTip, onMenu, Form->ButtonBox().mapToGlobal(onMenu));
     QApplication::sendEvent(&Form->ButtonBox(), &help);
-    EXPECT_EQ(QToolTip::text(), TButtonBar::ButtonToolTip(0));
+    EXPECT_EQ(QToolTip::text(), Form->ButtonBox().ButtonToolTip(0));
     const TRect sunk = Form->ButtonBox().ButtonRects()[1];
     const QPoint onSunk(sunk.Left + 5, sunk.Top + 5);
     QHelpEvent hidden(QEvent::ToolTip, onSunk, Form->ButtonBox().mapToGlobal(onSunk));
     QApplication::sendEvent(&Form->ButtonBox(), &hidden);
-    EXPECT_NE(QToolTip::text(), TButtonBar::ButtonToolTip(1)) << "a button out of sight shows none";
+    EXPECT_NE(QToolTip::text(), Form->ButtonBox().ButtonToolTip(1)) << "a button out of sight shows none";
 
     const TTitleStrip &strip = Form->MenuBar();
     EXPECT_EQ(strip.CPanel5->toolTip(), QStringLiteral("Full screen (F11)"));

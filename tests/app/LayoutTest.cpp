@@ -74,7 +74,7 @@ TEST_F(WindowTest, ClientAreaSmallerThanTheMarginsDrawsNothingAndRecovers)
         for (int y = -50; y < 200; y += 7)
             for (int x = -50; x < 200; x += 7) {
                 MoveTo(x, y);
-                ASSERT_EQ(Form->Game().HoveredCell, -1) << x << "," << y;
+                ASSERT_EQ(Form->DrawBox().HoveredCell(), -1) << x << "," << y;
             }
         Form->grab();
     }

@@ -25,7 +25,7 @@ TEST_F(WindowTest, StartsWithTheDefaultTexturesAndAnEmptyBoard)
         EXPECT_EQ(TextureColour(Form->Textures()[TTextureName(i)]), qRgb(10, 20, 30)) << TextureFiles[i];
     ASSERT_EQ(Form->Game().Board.size(), 9u);
     EXPECT_TRUE(Form->Game().BoardEmpty());
-    EXPECT_EQ(Form->Game().HoveredCell, -1);
+    EXPECT_EQ(Form->DrawBox().HoveredCell(), -1);
     EXPECT_EQ(Form->ButtonBox().HoveredButton(), -1);
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Velka"));
     EXPECT_EQ(Form->size(), QSize(1019, 738));

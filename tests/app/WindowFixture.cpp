@@ -31,25 +31,6 @@ void WriteWav(const QString &path)
     file.write(QByteArray(samples * 2, '\0'));
 }
 
-class PaintCounter : public QObject {
-public:
-    PaintCounter(TVelkaForm &form, int &paints, std::vector<int> &lives, QObject *parent)
-        : QObject(parent), FForm(form), FPaints(paints), FLives(lives) {}
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++FPaints;
-            FLives.push_back(FForm.DrawBox().Banner().Life());
-        }
-        return false;
-    }
-
-private:
-    TVelkaForm &FForm;
-    int &FPaints;
-    std::vector<int> &FLives;
-};
-
 } // namespace
 
 void WriteTexturesFolder(const QString &dir, QRgb colour, const QStringList &leaveOut)
@@ -186,7 +167,8 @@ void WindowTest::StartWindow(bool show)
     Form = std::make_unique<TVelkaForm>();
     Form->SoundPlayer().SetOutput(std::make_unique<TRecordingOutput>(Sounds));
     Form->Game().ComputerDelayMs = 0;
-    Form->DrawBox().installEventFilter(new PaintCounter(*Form, BoardPaints, LifeAtPaint, Form.get()));
+    BoardPaints = std::make_unique<TPaintCounter>(Form->DrawBox());
+    BoardPaints->OnPaint = [this] { LifeAtPaint.push_back(Form->DrawBox().Banner().Life()); };
     if (show && !Form->Terminated()) {
         Form->show();
         // Painting starts once the window system has exposed the window,
@@ -229,5 +211,5 @@ void WindowTest::Click(int x, int y)
 
 TPoint WindowTest::CellCentre(int cell) const
 {
-    return Form->Game().Board[static_cast<std::size_t>(cell)].Position;
+    return Form->DrawBox().CellCentre(cell);
 }

@@ -9,6 +9,7 @@
 #include "app/TriskUI.h"
 #include "platform/Sleep.h"
 #include "platform/Sound.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QDir>
 #include <QPointer>
@@ -98,6 +99,7 @@ protected:
     std::unique_ptr<TVelkaForm> Form;
     std::shared_ptr<TSoundLog> Sounds = std::make_shared<TSoundLog>();
     std::unique_ptr<TModalAnswerer> Modals;
-    int BoardPaints = 0;
-    std::vector<int> LifeAtPaint; // NotificationLife at each board paint
+    // The board view's paints, and NotificationLife at each.
+    std::unique_ptr<TPaintCounter> BoardPaints;
+    std::vector<int> LifeAtPaint;
 };

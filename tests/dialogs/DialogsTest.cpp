@@ -181,6 +181,8 @@ TEST_F(DialogsTest, ChildrenComeInTheirOrderAndPlaces)
         {{"Background", {6, 6, 588, 288}},
          {"WinTitle", {168, 24, 409, 107}},
          {"CImage1", {40, 24, 107, 107}},
+         {"RecordLine", {168, 131, 409, 30}},
+         {"TurningLine", {40, 166, 537, 52}},
          {"CButton1", {393, 226, 184, 49}},
          {"CButton2", {249, 226, 138, 49}}},
         {{"Background", {6, 6, 628, 488}},

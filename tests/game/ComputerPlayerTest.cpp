@@ -252,13 +252,6 @@ TEST_F(ComputerPlayer, NothingToChooseGivesMinusOneAndNoReport)
             EXPECT_TRUE(Services.Calls.empty());
         }
     }
-
-    // Before the layout has made the cells there is no cell to offer.
-    TRecordingServices services;
-    TGame unlaid(services, 1);
-    unlaid.Options.ShowCalculations = true;
-    EXPECT_EQ(unlaid.CalculateBestMove(TContent::X, 3), -1);
-    EXPECT_TRUE(services.Calls.empty());
 }
 
 TEST_F(ComputerPlayer, NoReportWithCalculationsHidden)

@@ -1,11 +1,14 @@
 #pragma once
-// A game on a laid-out board with a fixed seed and no computer delay, and a
-// compact way to write positions: nine characters, row by row, 'X', 'O' or
-// '.' for an empty cell; any other character is stored as its byte value
-// minus '0' (so '7' is the out-of-range content 7 of a hand-edited save).
+// A game with a fixed seed, no computer delay and a data folder of its own
+// (the record of results is written there as games end), and a compact way
+// to write positions: nine characters, row by row, 'X', 'O' or '.' for an
+// empty cell; any other character is stored as its byte value minus '0' (so
+// '7' is the out-of-range content 7 of a hand-edited save).
 
 #include "game/Game.h"
 #include "tests/game/RecordingServices.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -50,13 +53,14 @@ class GameFixture : public ::testing::Test {
 protected:
     static constexpr uint32_t Seed = 20240611;
 
+    TTempFolder DataRoot;
+    TScopedEnv DataHome{DataRootVariable, DataRoot.Path().string()};
     TRecordingServices Services;
     TGame Game{Services, Seed};
 
     GameFixture()
     {
         Game.ComputerDelayMs = 0;
-        Game.SetBoardLength(CellCount);
         Game.NewGame();
         Services.Calls.clear();
     }

@@ -2,21 +2,18 @@
 
 #include "tests/game/GameFixture.h"
 
-TEST(GameStart, NewGameBeforeTheLayoutThenNineEmptyCells)
+TEST(GameStart, NineEmptyCellsFromTheStart)
 {
     TRecordingServices services;
     TGame game(services, 1);
-    game.NewGame(); // as at start-up: the board has no cells yet
-    EXPECT_TRUE(game.Board.empty());
+    game.NewGame(); // as at start-up
     EXPECT_EQ(services.Calls, std::vector<std::string>{"RedrawAll"});
-
-    game.SetBoardLength(CellCount); // the first layout pass
     EXPECT_EQ(BoardText(game), ".........");
     EXPECT_EQ(game.CurrentTurn, TContent::X);
     EXPECT_TRUE(game.GameActive);
     EXPECT_FALSE(game.GameFinished);
-    EXPECT_EQ(game.HoveredCell, -1);
     EXPECT_EQ(game.HighlightedCell, -1);
+    EXPECT_FALSE(game.CanTakeBack());
     EXPECT_TRUE(game.Options.PlayWithPC);
     EXPECT_TRUE(game.Options.EnableHints);
     EXPECT_FALSE(game.Options.ShowCalculations);
@@ -26,35 +23,22 @@ TEST(GameStart, NewGameBeforeTheLayoutThenNineEmptyCells)
 
 using GameState = GameFixture;
 
-TEST_F(GameState, SettingTheLengthAgainKeepsMarksAndPositions)
-{
-    SetBoard("X...O...X");
-    Game.Board[4].Position = TPoint(120, 80);
-    Game.SetBoardLength(CellCount);
-    EXPECT_EQ(BoardText(Game), "X...O...X");
-    EXPECT_EQ(Game.Board[4].Position, TPoint(120, 80));
-}
-
 TEST_F(GameState, NewGameMidGameResetsOnlyTheBoardTurnAndActivity)
 {
     SetBoard("XO.X.O..7");
-    Game.Board[0].Position = TPoint(10, 20);
     Game.CurrentTurn = TContent::O;
     Game.GameActive = false;
     Game.GameFinished = true;
     Game.HighlightedCell = 4;
-    Game.HoveredCell = 2;
     Game.Options = TPlayerOptions{false, false, true, 1};
 
     Game.NewGame();
 
     EXPECT_EQ(BoardText(Game), ".........");
-    EXPECT_EQ(Game.Board[0].Position, TPoint(10, 20));
     EXPECT_EQ(Game.CurrentTurn, TContent::X);
     EXPECT_TRUE(Game.GameActive);
     EXPECT_TRUE(Game.GameFinished);
     EXPECT_EQ(Game.HighlightedCell, 4);
-    EXPECT_EQ(Game.HoveredCell, 2);
     EXPECT_FALSE(Game.Options.PlayWithPC);
     EXPECT_EQ(Game.Options.Difficulty, 1);
     EXPECT_EQ(Services.Calls, std::vector<std::string>{"RedrawAll"});

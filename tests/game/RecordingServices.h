@@ -3,6 +3,7 @@
 // makes, in order, as "Name" or "Name(argument)", and answers the
 // end-of-game dialog with scripted results.
 
+#include "game/Game.h"
 #include "game/GameServices.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@ public:
     std::deque<int> DialogResults;
     // Runs while the end-of-game dialog is "open", to look at the game then.
     std::function<void()> WhileDialogOpen;
+    // What each end-of-game dialog was given to show.
+    std::vector<TGameEnd> Ends;
 
     void ShowNotification(const std::string &text) override { Record("ShowNotification", text); }
     void PlaySoundEffect(const std::string &fileName) override { Record("PlaySoundEffect", fileName); }
@@ -29,9 +32,10 @@ public:
     {
         Record("MakeError", title + "|" + text);
     }
-    int ShowEndGameDialog(const std::string &title) override
+    int ShowEndGameDialog(const TGameEnd &end) override
     {
-        Record("ShowEndGameDialog", title);
+        Record("ShowEndGameDialog", EndGameTitle(end.Result.Winner));
+        Ends.push_back(end);
         if (WhileDialogOpen)
             WhileDialogOpen();
         if (DialogResults.empty())

@@ -13,11 +13,7 @@ using Calls = std::vector<std::string>;
 
 class TurnFlow : public GameFixture {
 protected:
-    void Click(int32_t cell)
-    {
-        Game.HoveredCell = cell;
-        Game.PlayerMove();
-    }
+    void Click(int32_t cell) { Game.PlayerMove(cell); }
 };
 
 // A blocking wait the game asked for, and the board as it stood then.
@@ -77,8 +73,8 @@ TEST_F(TurnFlow, RefusedClicksChangeNothing)
     };
     for (const Case &c : {
              Case{"occupied", true, 4, Calls{"ShowNotification(You cannot place on that cell!)", "InvalidateBoard"}},
-             Case{"no cell hovered", true, -1, Calls{"InvalidateBoard"}},
-             Case{"hovered index outside the board", true, 9, Calls{"InvalidateBoard"}},
+             Case{"no cell", true, -1, Calls{"InvalidateBoard"}},
+             Case{"an index outside the board", true, 9, Calls{"InvalidateBoard"}},
              Case{"game not active", false, 2, Calls{}},
          }) {
         Services.Calls.clear();

@@ -1,6 +1,8 @@
 // The default textures folder as the build leaves it in build/Assets.
 
 #include "PngHeader.h"
+#include "app/BoardView.h"
+#include "platform/QtColor.h"
 
 #include <gtest/gtest.h>
 
@@ -126,13 +128,14 @@ INSTANTIATE_TEST_SUITE_P(Textures, AssetPicture, testing::ValuesIn(Pictures),
 
 TEST(AssetsFolder, BoardNeverUsesTheWindowsTransparentKeyColour)
 {
-    // The window copies the board through the key colour RGB(125, 173, 228):
-    // a board pixel of exactly that colour would punch a hole into the board.
+    // The window copies the board through its key colour: a board pixel of
+    // exactly that colour would punch a hole into the board.
+    const QRgb key = ToQRgb(BoardKeyColor);
     const QImage board = Decode("game_board.png");
     ASSERT_FALSE(board.isNull());
     int keyed = 0;
     for (int y = 0; y < board.height(); ++y)
-        for (int x = 0; x < board.width(); ++x) keyed += (board.pixel(x, y) & 0xFFFFFF) == 0x7DADE4;
+        for (int x = 0; x < board.width(); ++x) keyed += (board.pixel(x, y) | 0xFF000000) == key;
     EXPECT_EQ(keyed, 0);
 }
 
