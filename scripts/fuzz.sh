@@ -14,7 +14,7 @@ bash scripts/install-deps.sh clang libclang-rt-dev cmake ninja-build
 
 seconds="${FUZZ_SECONDS:-60}"
 targets=("$@")
-if ((${#targets[@]} == 0)); then targets=(ini_fuzz savegame_fuzz texture_fuzz); fi
+if ((${#targets[@]} == 0)); then targets=(ini_fuzz savegame_fuzz record_fuzz texture_fuzz); fi
 
 cmake -S fuzz -B fuzz-build -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build fuzz-build -j"$(nproc)" --target "${targets[@]}"

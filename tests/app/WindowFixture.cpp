@@ -128,6 +128,9 @@ void TModalAnswerer::Answer(QWidget &modal)
     Titles << title;
     if (BeforeAnswer)
         BeforeAnswer(modal);
+    // A dialog the test has already answered (with a key of its own) is left to close.
+    if (form->ModalResult() != mrNone)
+        return;
     const int result = FChoose(title);
     for (Ferrow::CButton *button : form->findChildren<Ferrow::CButton *>()) {
         if (button->ModalResult() == result) {

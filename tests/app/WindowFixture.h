@@ -61,7 +61,8 @@ public:
     QStringList Texts;
     // The texts of the platform's error reports.
     QStringList Reports;
-    // Runs inside each dialog's modal loop before it is answered.
+    // Runs inside each dialog's modal loop before it is answered; a dialog
+    // of the program's own it gives a result is answered so.
     std::function<void(QWidget &dialog)> BeforeAnswer;
 
 private:
