@@ -413,7 +413,40 @@ void TBoardView::PressCell(int32_t Cell)
 void TBoardView::ShowNotification(const QString &Text)
 {
     FBanner.ShowNotification(Text);
-    AnnounceNotification();
+    // Readers that follow names hear of the banner's new text; speaking
+    // readers hear it with the rest of the event.
+    NotifyAccessibleItem(*this, BannerItemIndex(), QAccessible::NameChanged);
+    FPendingMessages << Text;
+    Announce(QString());
+}
+
+void TBoardView::Announce(const QString &Phrase)
+{
+    if (!Phrase.isEmpty())
+        FPendingPhrases << Phrase;
+    if (FSpeechQueued)
+        return;
+    FSpeechQueued = true;
+    QTimer::singleShot(0, this, [this] { SpeakNow(); });
+}
+
+// Orca speaks a notification as it comes into sight, and a new one cuts off
+// the one still sounding: one event's news goes out as one notification,
+// the board first, then the messages.
+void TBoardView::SpeakNow()
+{
+    FSpeechQueued = false;
+    if (FPendingPhrases.isEmpty() && FPendingMessages.isEmpty())
+        return;
+    QStringList parts;
+    if (!FPendingPhrases.isEmpty())
+        parts << FPendingPhrases.join(QStringLiteral(". ")) + QLatin1Char('.');
+    parts << FPendingMessages;
+    FPendingPhrases.clear();
+    FPendingMessages.clear();
+    FSpoken = parts.join(QLatin1Char(' '));
+    NotifyAccessibleItem(*this, SpokenItemIndex(), QAccessible::NameChanged);
+    NotifyAccessibleItem(*this, SpokenItemIndex(), QAccessible::ObjectShow);
 }
 
 void TBoardView::ShowHighlight(int32_t Cell)
@@ -457,6 +490,13 @@ std::vector<TAccessibleItem> TBoardView::BoardItems()
     banner.Bounds = FBanner.Rect();
     banner.Visible = FBanner.Shown();
     items.push_back(std::move(banner));
+    // What was last told, in words; nothing of it is drawn.
+    TAccessibleItem spoken;
+    spoken.Role = QAccessible::Notification;
+    spoken.Name = FSpoken;
+    spoken.Bounds = FBoardRect;
+    spoken.Visible = !FSpoken.isEmpty();
+    items.push_back(std::move(spoken));
     return items;
 }
 
@@ -465,9 +505,4 @@ int TBoardView::BannerItemIndex() const
     return static_cast<int>(CellCount);
 }
 
-void TBoardView::AnnounceNotification()
-{
-    const int banner = BannerItemIndex();
-    NotifyAccessibleItem(*this, banner, QAccessible::NameChanged);
-    NotifyAccessibleItem(*this, banner, QAccessible::ObjectShow);
-}
+

@@ -12,8 +12,11 @@
 // The keyboard reaches the cells too: the view is one stop of the Tab
 // order, the arrows move among the cells (starting at the centre), and
 // Return or Space plays the focused cell.
-// Screen readers know the cells as focusable buttons, hear of every cell
-// whose mark changes, and are shown each new banner as a notification.
+// Screen readers know the cells as focusable buttons and hear of every cell
+// whose mark changes. What happens on the board, and every banner, is also
+// told in words through a notification that is not drawn: what one event
+// brings (the player's mark, the computer's reply, its reason) is told as
+// one utterance once the event is done, so that no part cuts off another.
 
 #include "app/KeyboardUse.h"
 #include "app/NotificationBanner.h"
@@ -23,6 +26,7 @@
 #include "platform/Controls.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -77,6 +81,14 @@ public:
 
     // Posts a message in the banner and tells screen readers.
     void ShowNotification(const QString &Text);
+    // Tells screen readers what happened on the board, in a short phrase;
+    // the phrases of one event come before its banners.
+    void Announce(const QString &Phrase);
+    // Tells at once what has been gathered (before a modal dialog takes
+    // over); otherwise it is told once the current event is done.
+    void SpeakNow();
+    // What screen readers were last told.
+    const QString &Spoken() const { return FSpoken; }
     // Marks Cell for a moment (a hint): the mark goes with ClearHighlightTimer,
     // 1.5 s after the first of hints in a row.
     void ShowHighlight(int32_t Cell);
@@ -128,7 +140,7 @@ private:
     // The nine cells row by row, then the banner, as screen readers know them.
     std::vector<TAccessibleItem> BoardItems();
     int BannerItemIndex() const;
-    void AnnounceNotification();
+    int SpokenItemIndex() const { return BannerItemIndex() + 1; }
     void MarkFirstPaint();
 
     TGame &FGame;
@@ -148,5 +160,10 @@ private:
     int32_t FFocusedCell = FirstFocusedCell;
     // The marks screen readers were last told of.
     std::array<TContent, CellCount> FAnnouncedContents{};
+    // What is to be told once the event is done, and what was told last.
+    QStringList FPendingPhrases;
+    QStringList FPendingMessages;
+    bool FSpeechQueued = false;
+    QString FSpoken;
     TTimer *FClearHighlight = nullptr;
 };

@@ -102,15 +102,19 @@ TButtonBar::TButtonBar(QWidget *Parent, const TPlayerOptions &Options, const TTe
     AccessibleItems = [this] { return BarItems(); };
 }
 
-QString TButtonBar::ButtonName(int Index)
+QString TButtonBar::ButtonName(int Index) const
 {
-    return QString::fromLatin1(ButtonNames[static_cast<std::size_t>(Index)]);
+    switch (Index) {
+    case 4: return OpponentButtonName(FOptions.PlayWithPC);
+    case 7: return DifficultyButtonName(DifficultyName(FOptions.Difficulty));
+    default: return QString::fromLatin1(ButtonNames[static_cast<std::size_t>(Index)]);
+    }
 }
 
 QString TButtonBar::ButtonToolTip(int Index) const
 {
-    if (Index == 7)
-        return ButtonName(Index) + QLatin1Char('\n') + LevelRecordLine(FActions.Record(), FOptions.Difficulty);
+    if (Index == 7 && !DifficultyName(FOptions.Difficulty).isEmpty())
+        return DifficultyButtonName(LevelRecordLine(FActions.Record(), FOptions.Difficulty));
     const char *key = ButtonKeys[static_cast<std::size_t>(Index)];
     if (key == nullptr)
         return ButtonName(Index);
@@ -287,12 +291,14 @@ void TButtonBar::ButtonAction(int Index)
     case 4:
         FActions.SwitchOpponent();
         repaint();
+        NotifyAccessibleItem(*this, Index, QAccessible::NameChanged);
         break;
     case 5: FActions.GiveHint(); break;
     case 6: FActions.ComputerMove(); break;
     case 7:
         FActions.StepDifficulty();
         repaint();
+        NotifyAccessibleItem(*this, Index, QAccessible::NameChanged);
         break;
     default:
         break; // between the buttons: only the sound
@@ -448,11 +454,6 @@ std::vector<TAccessibleItem> TButtonBar::BarItems()
         if (index == 0) {
             button.Expandable = true;
             button.Expanded = FMenuExpanded;
-        } else if (index == 4) {
-            button.Description = FOptions.PlayWithPC ? QStringLiteral("Against the computer")
-                                                     : QStringLiteral("Against a person");
-        } else if (index == 7) {
-            button.Description = QStringLiteral("Level: ") + DifficultyName(FOptions.Difficulty);
         }
         // As a click on it: the bar's sound, then the action.
         button.Press = [this, index] { PressButton(index); };

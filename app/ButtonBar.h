@@ -82,8 +82,9 @@ public:
     TButtonBar(QWidget *Parent, const TPlayerOptions &Options, const TTextureSet &Textures,
                TButtonBarActions &Actions, const TKeyboardUse &KeyboardUse);
 
-    // The name of button Index, as screen readers say it.
-    static QString ButtonName(int Index);
+    // The name of button Index, as screen readers say it; the opponent and
+    // difficulty buttons' names tell their setting.
+    QString ButtonName(int Index) const;
     // Its tooltip: the name, with the key that does the same where there is
     // one; the difficulty's with its level's record.
     QString ButtonToolTip(int Index) const;

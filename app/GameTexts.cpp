@@ -1,6 +1,7 @@
 #include "app/GameTexts.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -91,4 +92,109 @@ QString TurningLine(const TTurningMove &Turn)
     case TTurnKind::tkNone: break;
     }
     return QString();
+}
+
+QString SpokenRecordLine(const TGameRecord &Record, const TGameResult &Result)
+{
+    if (!Result.AgainstComputer)
+        return Tr("X %1, O %2, draws %3").arg(Record.People.XWins).arg(Record.People.OWins).arg(Record.People.Draws);
+    const uint8_t level = std::min<uint8_t>(Result.Level, RecordLevels - 1);
+    const TLevelRecord &counts = Record.Level(level);
+    return Tr("%1: you %2, computer %3, draws %4")
+        .arg(DifficultyName(level))
+        .arg(counts.Wins)
+        .arg(counts.Losses)
+        .arg(counts.Draws);
+}
+
+QString TurnText(TContent Turn, bool ComputerToMove)
+{
+    if (SideOf(Turn) == TContent::Empty)
+        return QString();
+    return ComputerToMove ? Tr("%1 to move — computer").arg(SideName(Turn)) : Tr("%1 to move").arg(SideName(Turn));
+}
+
+QString OpponentButtonName(bool PlayWithPC)
+{
+    return PlayWithPC ? Tr("Opponent: computer") : Tr("Opponent: person");
+}
+
+QString DifficultyButtonName(const QString &Level)
+{
+    return Level.isEmpty() ? Tr("Difficulty") : Tr("Difficulty: %1").arg(Level);
+}
+
+namespace {
+
+// A cell's place inside a sentence: "top left".
+QString PlaceInSentence(int32_t Cell)
+{
+    QString place = CellPlaceName(Cell);
+    if (!place.isEmpty())
+        place[0] = place[0].toLower();
+    return place;
+}
+
+QString JoinedMoves(const std::vector<TMove> &Moves)
+{
+    QStringList phrases;
+    for (const TMove &move : Moves)
+        phrases << MovePhrase(move);
+    return phrases.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+QString MovePhrase(const TMove &Move)
+{
+    return Tr("%1, %2").arg(ContentName(SideOf(Move.Side)), PlaceInSentence(Move.Cell));
+}
+
+QString TakenBackPhrase(const std::vector<TMove> &Moves)
+{
+    return Tr("Taken back: %1").arg(JoinedMoves(Moves));
+}
+
+QString PutBackPhrase(const std::vector<TMove> &Moves)
+{
+    return Tr("Put back: %1").arg(JoinedMoves(Moves));
+}
+
+QString NewGamePhrase(TContent Turn)
+{
+    return Tr("New game, %1").arg(TurnText(Turn, false));
+}
+
+QString LoadedPhrase(const TContents &Cells, TContent Turn)
+{
+    QStringList parts;
+    for (const TContent side : {TContent::X, TContent::O}) {
+        QStringList places;
+        for (int32_t cell = 0; cell < static_cast<int32_t>(CellCount); ++cell)
+            if (Cells[static_cast<std::size_t>(cell)] == side)
+                places << PlaceInSentence(cell);
+        if (!places.isEmpty())
+            parts << Tr("%1: %2").arg(SideName(side), places.join(QStringLiteral(", ")));
+    }
+    if (parts.isEmpty())
+        parts << Tr("Empty board");
+    const QString turn = TurnText(Turn, false);
+    if (!turn.isEmpty())
+        parts << turn;
+    return parts.join(QStringLiteral(". "));
+}
+
+QString HintPhrase(int32_t Cell)
+{
+    return IsCell(Cell) ? Tr("Hint: %1").arg(PlaceInSentence(Cell)) : Tr("No hint");
+}
+
+QString EndPhrase(TContent Winner, int32_t Line)
+{
+    if (SideOf(Winner) == TContent::Empty || Line < 0 || Line >= static_cast<int32_t>(WinLines.size()))
+        return Tr("It's a draw");
+    QStringList places;
+    for (const int32_t cell : WinLines[static_cast<std::size_t>(Line)])
+        places << PlaceInSentence(cell);
+    return Tr("%1 has won: %2").arg(SideName(Winner), places.join(QStringLiteral(", ")));
 }

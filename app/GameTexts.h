@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 // "Top left", "Top centre", ... "Bottom right" for cells 0 to 8.
 QString CellPlaceName(int32_t Cell);
@@ -32,6 +33,37 @@ QString PeopleRecordLine(const TGameRecord &Record);
 // people's otherwise.
 QString RecordLine(const TGameRecord &Record, const TGameResult &Result);
 
+// The same record as a screen reader should say it, without the dots:
+// "Hard: you 3, computer 1, draws 5".
+QString SpokenRecordLine(const TGameRecord &Record, const TGameResult &Result);
+
 // Where the game turned, such as "Top right let O win; Centre would have
 // held the draw."; empty when there is nothing to say.
 QString TurningLine(const TTurningMove &Turn);
+
+// Whose turn it is and who plays it: "X to move", or "O to move — computer"
+// when the computer has that side; empty for a side that is neither.
+QString TurnText(TContent Turn, bool ComputerToMove);
+
+// The bar's two buttons that show a setting, named with it.
+QString OpponentButtonName(bool PlayWithPC);   // "Opponent: computer", "Opponent: person"
+// "Difficulty: " and the level: its name ("Difficulty: Hard") or its record;
+// just "Difficulty" for none.
+QString DifficultyButtonName(const QString &Level);
+
+// --- what a screen reader is told of the board, one short phrase each ---
+
+// A mark placed: "X, top left".
+QString MovePhrase(const TMove &Move);
+// Marks taken back, the last placed first: "Taken back: O, centre; X, top left".
+QString TakenBackPhrase(const std::vector<TMove> &Moves);
+// Marks put back: "Put back: X, top left; O, centre".
+QString PutBackPhrase(const std::vector<TMove> &Moves);
+// "New game, X to move".
+QString NewGamePhrase(TContent Turn);
+// A loaded board: "X: top left, centre. O: top right. O to move".
+QString LoadedPhrase(const TContents &Cells, TContent Turn);
+// "Hint: top right"; "No hint" for no cell.
+QString HintPhrase(int32_t Cell);
+// The end: "X has won: top left, top centre, top right", or "It's a draw".
+QString EndPhrase(TContent Winner, int32_t Line);

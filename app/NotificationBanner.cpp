@@ -11,12 +11,22 @@
 
 namespace {
 
+// A message's life counts down from 1000 by one step a tick; above 255 the
+// banner is fully opaque, below it fades with its life as opacity.
 constexpr int StartLife = 1000;
 constexpr int NormalFade = 10;
 constexpr int FastFade = 40;
-// Below this life the banner fades; above it, it is fully opaque.
 constexpr int Opaque = 255;
-constexpr int TickMs = 5;
+// The fade timer asks for a tick every 5 ms, but the timer layer delivers
+// none faster than TTimer::ClassicResolutionMs (16 ms), the resolution the
+// fade was tuned on: a tick is 16 ms of real time.
+constexpr int FadeTimerRequestMs = 5;
+// The opaque phase the countdown alone gives: 74 ticks, about 1.2 s.
+constexpr int CountdownOpaqueTicks = (StartLife - Opaque) / NormalFade;
+// A longer text stays opaque long enough to be read at this pace, up to a
+// limit, so that a long explanation of the computer's move can be read.
+constexpr int ReadingCharsPerSecond = 15;
+constexpr int LongestOpaqueMs = 12000;
 // From the view's left and bottom edges.
 constexpr int Margin = 20;
 constexpr TColor Wheat = RGB(245, 222, 179);
@@ -26,8 +36,15 @@ constexpr char16_t CloseGlyph = 0xE10A;
 
 } // namespace
 
+int BannerOpaqueMs(const QString &Text, int TickMs)
+{
+    const int countdownMs = CountdownOpaqueTicks * TickMs;
+    const int readingMs = static_cast<int>(Text.size()) * 1000 / ReadingCharsPerSecond;
+    return std::max(countdownMs, std::min(readingMs, LongestOpaqueMs));
+}
+
 TNotificationBanner::TNotificationBanner(QWidget &View)
-    : FView(View), FAnimateNotification(new TTimer(TickMs, false, &View))
+    : FView(View), FAnimateNotification(new TTimer(FadeTimerRequestMs, false, &View))
 {
     FAnimateNotification->OnTimer = [this] { AnimateNotificationTimer(); };
 }
@@ -44,6 +61,9 @@ void TNotificationBanner::ShowNotification(const QString &Text)
     FLife = StartLife;
     FText = Text;
     FFadeStep = NormalFade;
+    // Ticks held at full life before the countdown, for a long text.
+    const int tickMs = FAnimateNotification->Period();
+    FHoldTicks = BannerOpaqueMs(Text, tickMs) / tickMs - CountdownOpaqueTicks;
     RenderNotification();
     FAnimateNotification->SetEnabled(true);
     FView.repaint();
@@ -86,6 +106,19 @@ void TNotificationBanner::RenderNotification()
 
 void TNotificationBanner::AnimateNotificationTimer()
 {
+    // Under the pointer the banner stays fully opaque, and one fading comes
+    // back, unless a click has sent it away.
+    if (FHovered && FFadeStep == NormalFade) {
+        if (FLife <= Opaque) {
+            FLife = Opaque + NormalFade;
+            FView.update();
+        }
+        return;
+    }
+    if (FHoldTicks > 0) {
+        --FHoldTicks;
+        return;
+    }
     FLife -= FFadeStep;
     if (FLife <= 0) {
         FLife = 0;
@@ -121,5 +154,6 @@ void TNotificationBanner::Click()
     if (FHovered && FLife > Opaque) {
         FLife = Opaque;
         FFadeStep = FastFade;
+        FHoldTicks = 0;
     }
 }

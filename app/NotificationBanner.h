@@ -2,9 +2,10 @@
 // The notification banner: short messages to the player (a refused move, a
 // new difficulty, a saved game, the computer's reason) in a wheat box with a
 // thick black frame and a close cross, at the bottom left of the board view.
-// It comes up at once, stays opaque for a while, then fades out; a click on
-// it during the opaque phase makes it fade at once and faster. One message
-// at a time: a new one replaces the current one.
+// It comes up at once, stays opaque long enough to be read (longer for a
+// longer text) and for as long as the pointer rests on it, then fades out; a
+// click on it during the opaque phase makes it fade at once and faster. One
+// message at a time: a new one replaces the current one.
 //
 // The board view draws it and hands it the pointer's moves and clicks; the
 // banner keeps its picture, its rectangles and its fade timer.
@@ -17,6 +18,11 @@
 
 class QWidget;
 class TCanvas;
+
+// How long a message stays fully opaque, in milliseconds, with the fade
+// timer ticking every TickMs: the 74 ticks of the countdown at least, and
+// the text's length at 15 characters a second, up to 12 s.
+int BannerOpaqueMs(const QString &Text, int TickMs);
 
 class TNotificationBanner {
 public:
@@ -68,6 +74,8 @@ private:
     QString FText;
     int FLife = 0;
     int FFadeStep = 0;
+    // Ticks a long message holds its full life before the countdown starts.
+    int FHoldTicks = 0;
     TBitmap FBitmap;
     TRect FRect;
     TRect FCloseRect;

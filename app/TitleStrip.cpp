@@ -17,6 +17,10 @@ namespace {
 
 constexpr int TitleButtonWidth = 57;
 constexpr int NameLeftMargin = 10;
+// Between the name and whose turn it is.
+constexpr int TurnGap = 24;
+// Whose turn is told in a softer white than the name.
+constexpr TColor TurnColor = RGB(200, 200, 210);
 // Alpha of the black laid over the copied background.
 constexpr uint8_t DarkeningAlpha = 200;
 
@@ -105,6 +109,15 @@ TTitleStrip::TTitleStrip(QWidget &Window, TTitleStripActions &Actions, Ferrow::C
         MoveOnDown(*Label1, b, s, x, y);
     };
 
+    TurnLabel = new TLabel(CPanel3);
+    TurnLabel->setObjectName(QStringLiteral("TurnLabel"));
+    TurnLabel->Font = Label1->Font;
+    TurnLabel->Font.SetColor(TurnColor);
+    TurnLabel->SetLayout(TTextLayout::tlCenter);
+    TurnLabel->OnMouseDown = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) {
+        MoveOnDown(*TurnLabel, b, s, x, y);
+    };
+
     // The buttons take the strip's font, the full-screen one a smaller size.
     const auto makeButton = [this](char16_t glyph) {
         auto *button = new Ferrow::CPanel(CPanel3);
@@ -130,7 +143,7 @@ TTitleStrip::TTitleStrip(QWidget &Window, TTitleStripActions &Actions, Ferrow::C
     CPanel1->Tag = CloseButtonTag;
     CPanel1->OnClick = [this](Ferrow::CPanel &) { CPanel1Click(); };
 
-    for (QWidget *part : std::initializer_list<QWidget *>{this, TopMenuDraw, Image1, CPanel3, Label1})
+    for (QWidget *part : std::initializer_list<QWidget *>{this, TopMenuDraw, Image1, CPanel3, Label1, TurnLabel})
         part->setFocusPolicy(Qt::NoFocus);
     // The keyboard reaches the buttons by Tab; a click acts without taking
     // the focus from the board or the bar.
@@ -144,6 +157,7 @@ TTitleStrip::TTitleStrip(QWidget &Window, TTitleStripActions &Actions, Ferrow::C
     // A screen reader hears the name the strip shows and the buttons' names.
     SetAccessibleRole(*Label1, QAccessible::StaticText);
     Label1->setAccessibleName(Label1->Caption());
+    SetAccessibleRole(*TurnLabel, QAccessible::StaticText);
     CPanel1->setAccessibleName(QStringLiteral("Close"));
     CPanel4->setAccessibleName(QStringLiteral("Minimise"));
     NameFullscreenButton();
@@ -158,9 +172,19 @@ void TTitleStrip::PlaceTitleStrip()
     Image1->setGeometry(0, 0, w, h);
     CPanel3->setGeometry(0, 0, w, h);
     Label1->setGeometry(NameLeftMargin, 0, Label1->width(), h);
+    TurnLabel->setGeometry(Label1->geometry().right() + 1 + TurnGap, 0, TurnLabel->width(), h);
     CPanel1->setGeometry(w - TitleButtonWidth, 0, TitleButtonWidth, h);
     CPanel4->setGeometry(w - 2 * TitleButtonWidth, 0, TitleButtonWidth, h);
     CPanel5->setGeometry(w - 3 * TitleButtonWidth, 0, TitleButtonWidth, h);
+}
+
+void TTitleStrip::SetTurnText(const QString &Text)
+{
+    if (Text == TurnLabel->Caption())
+        return;
+    TurnLabel->SetCaption(Text);
+    TurnLabel->setAccessibleName(Text);
+    TurnLabel->setGeometry(Label1->geometry().right() + 1 + TurnGap, 0, TurnLabel->width(), StripHeight);
 }
 
 void TTitleStrip::SetFullscreen(bool Value)

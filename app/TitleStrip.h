@@ -1,7 +1,7 @@
 #pragma once
 // The title strip (MenuBar) across the top of the main window, which has no
 // system caption: the background picture that lies beneath it, darkened,
-// the program's name, and three glyph buttons (full screen, minimise,
+// the program's name and, after it, whose turn it is, and three glyph buttons (full screen, minimise,
 // close). Pressing its empty part or the name moves the window. In full
 // screen the window does not move and the full-screen button offers the way
 // back.
@@ -42,6 +42,8 @@ public:
 
     // Spans the window's width; the buttons line up from the right edge.
     void PlaceTitleStrip();
+    // "X to move" after the name; empty shows nothing.
+    void SetTurnText(const QString &Text);
     // Shows the mode: in full screen the strip does not move the window and
     // the full-screen button shows and names the way back.
     void SetFullscreen(bool Value);
@@ -73,6 +75,7 @@ public:
     TImage *Image1 = nullptr;
     Ferrow::CPanel *CPanel3 = nullptr;
     TLabel *Label1 = nullptr;
+    TLabel *TurnLabel = nullptr; // whose turn, after the name
     Ferrow::CPanel *CPanel5 = nullptr; // full screen / back to window
     Ferrow::CPanel *CPanel4 = nullptr; // minimise
     Ferrow::CPanel *CPanel1 = nullptr; // close

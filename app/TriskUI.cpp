@@ -185,11 +185,44 @@ void TVelkaForm::PlaySoundEffect(const std::string &FileName)
 void TVelkaForm::RedrawAll()
 {
     FDrawBox->RedrawAll();
+    ShowTurn();
 }
 
 void TVelkaForm::RenderBoard()
 {
     FDrawBox->RenderBoard();
+    ShowTurn();
+}
+
+void TVelkaForm::BoardNews(const TBoardNews &News)
+{
+    // The first game begins as the window comes up, which says enough.
+    if (!FShown)
+        return;
+    switch (News.Kind) {
+    case TBoardNewsKind::bnPlaced:
+        for (const TMove &move : News.Moves)
+            FDrawBox->Announce(MovePhrase(move));
+        break;
+    case TBoardNewsKind::bnTakenBack: FDrawBox->Announce(TakenBackPhrase(News.Moves)); break;
+    case TBoardNewsKind::bnPutBack: FDrawBox->Announce(PutBackPhrase(News.Moves)); break;
+    case TBoardNewsKind::bnNewGame: FDrawBox->Announce(NewGamePhrase(FGame->CurrentTurn)); break;
+    case TBoardNewsKind::bnLoaded:
+        FDrawBox->Announce(LoadedPhrase(ContentsOf(FGame->Board), FGame->CurrentTurn));
+        break;
+    }
+}
+
+// Whose turn, after the name in the title strip; in full screen, where the
+// strip is mostly hidden, the board's description says it to screen readers.
+void TVelkaForm::ShowTurn()
+{
+    const TGameResult players = FGame->ResultOf(TContent::Empty);
+    const bool computerToMove = FGame->Options.PlayWithPC && players.AgainstComputer &&
+                                players.ComputerSide == FGame->CurrentTurn;
+    const QString turn = TurnText(FGame->CurrentTurn, computerToMove);
+    FMenuBar->SetTurnText(turn);
+    FDrawBox->setAccessibleDescription(FFullscreen ? turn : QString());
 }
 
 void TVelkaForm::InvalidateBoard()
@@ -235,6 +268,9 @@ void TVelkaForm::MakeError(const std::string &Title, const std::string &Text)
 // line is shown for a moment first: the dialog covers most of it.
 int TVelkaForm::ShowEndGameDialog(const TGameEnd &End)
 {
+    // The last mark and the line it made are told before the dialog comes.
+    FDrawBox->Announce(EndPhrase(End.Result.Winner, FGame->WinningLine()));
+    FDrawBox->SpeakNow();
     if (FEnableAnimations) {
         FDrawBox->repaint();
         BlockingSleep(EndOfGamePauseMs);
@@ -242,6 +278,7 @@ int TVelkaForm::ShowEndGameDialog(const TGameEnd &End)
     const auto form = std::make_unique<TWinForm>(this);
     form->WinTitle->SetCaption(FromStd(EndGameTitle(End.Result.Winner)));
     form->RecordLine->SetCaption(::RecordLine(End.Record, End.Result));
+    form->RecordLine->setAccessibleName(SpokenRecordLine(End.Record, End.Result));
     form->TurningLine->SetCaption(::TurningLine(End.Turn));
     return form->ShowModal();
 }
@@ -292,6 +329,7 @@ void TVelkaForm::NewGame()
 void TVelkaForm::SwitchOpponent()
 {
     FGame->Options.PlayWithPC = !FGame->Options.PlayWithPC;
+    ShowTurn();
 }
 
 void TVelkaForm::ComputerMove()
@@ -328,7 +366,9 @@ void TVelkaForm::GiveHint()
         ShowNotification(QStringLiteral("Hints are disabled."));
         return;
     }
-    FDrawBox->ShowHighlight(FGame->CalculateBestMove(FGame->CurrentTurn, TGame::HardestLevel));
+    const int32_t cell = FGame->CalculateBestMove(FGame->CurrentTurn, TGame::HardestLevel);
+    FDrawBox->ShowHighlight(cell);
+    FDrawBox->Announce(HintPhrase(cell));
 }
 
 // ---------------------------------------------------------------------------
@@ -426,7 +466,8 @@ void TVelkaForm::keyPressEvent(QKeyEvent *event)
 
 void TVelkaForm::FormKeyPress(QChar Key)
 {
-    switch (Key.unicode()) {
+    // With Shift or Caps Lock the keys act the same: N is n.
+    switch (Key.toLower().unicode()) {
     case 'a': ComputerMove(); break;
     case 'h': GiveHint(); break;
     case 'l':
@@ -526,6 +567,7 @@ void TVelkaForm::ToggleFullscreen()
         FFrame->SetBorderStyle(TFormBorderStyle::bsNone);
     }
     FFullscreen = !FFullscreen;
+    ShowTurn();
     FMenuBar->SetFullscreen(FFullscreen);
     setWindowOpacity(FFullscreen ? 1.0 : Translucency / 255.0);
     FMenuBar->setVisible(!FFullscreen);

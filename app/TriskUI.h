@@ -63,6 +63,7 @@ public:
     void RenderBoard() override;
     void InvalidateBoard() override;
     int ShowEndGameDialog(const TGameEnd &End) override;
+    void BoardNews(const TBoardNews &News) override;
     void CloseMainWindow() override;
 
     // --- start-up, size, close, keys ---
@@ -132,6 +133,8 @@ private:
     void PlaceParts();
     // The layout pass: each part lays out what it shows in its new size.
     void ComputeLayout();
+    // Shows whose turn it is and who plays it.
+    void ShowTurn();
     void BackgroundMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
     void ShowUnexpectedError(const std::exception &Error);
 

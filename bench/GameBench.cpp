@@ -23,6 +23,7 @@ public:
     void MakeError(const std::string &, const std::string &) override {}
     int ShowEndGameDialog(const TGameEnd &) override { return CloseResult; }
     void CloseMainWindow() override {}
+    void BoardNews(const TBoardNews &) override {}
 };
 
 // O to move on each; '.' is empty.

@@ -42,8 +42,10 @@ TSettingsForm::TSettingsForm(QWidget *AOwner, TSettingsHost &Host)
     CButton3 = AddButton(QStringLiteral("CButton3"), Bounds(279, 451, 58, 49), QString(), CButtonIcon::cicSegoeFluent,
                          mrNone);
     CButton3->SetBSegoeIcon(QString(QChar(ResetGlyph)));
-    // A button without a caption still has a name for screen readers.
+    // A button without a caption still says what it does: a name for screen
+    // readers, a tooltip for the pointer.
     CButton3->setAccessibleName(QStringLiteral("Default textures"));
+    CButton3->setToolTip(QStringLiteral("Go back to the default textures"));
     Option_hint = AddCheckBox(QStringLiteral("Option_hint"), Bounds(40, 294, 393, 57),
                               QStringLiteral("Enable hints"), true);
     Option_Calc = AddCheckBox(QStringLiteral("Option_Calc"), Bounds(40, 357, 393, 57),

@@ -45,6 +45,7 @@ void TGame::NewGame()
     for (TCell &cell : Board)
         cell.Content = TContent::Empty;
     StartHistory();
+    FServices.BoardNews({TBoardNewsKind::bnNewGame, {}});
     FServices.RedrawAll();
 }
 
@@ -155,6 +156,7 @@ void TGame::Place(int32_t cell, TContent side, bool byComputer)
     FMoves.push_back(TMove{side, cell, byComputer, byComputer ? Options.Difficulty : uint8_t{0}});
     FPlaced = FMoves.size();
     FTakeBacks.clear();
+    FServices.BoardNews({TBoardNewsKind::bnPlaced, {FMoves.back()}});
 }
 
 void TGame::StartHistory()
@@ -186,13 +188,16 @@ void TGame::TakeBack()
             --from;
     }
     FTakeBacks.push_back(FPlaced - from);
+    TBoardNews news{TBoardNewsKind::bnTakenBack, {}};
     while (FPlaced > from) {
         const TMove &move = FMoves[--FPlaced];
         Board[static_cast<std::size_t>(move.Cell)].Content = TContent::Empty;
         CurrentTurn = move.Side;
+        news.Moves.push_back(move);
     }
     GameActive = true;
     HighlightedCell = -1;
+    FServices.BoardNews(news);
     FServices.RedrawAll();
 }
 
@@ -204,14 +209,17 @@ void TGame::PutBack()
     }
     const std::size_t count = FTakeBacks.back();
     FTakeBacks.pop_back();
+    TBoardNews news{TBoardNewsKind::bnPutBack, {}};
     for (std::size_t i = 0; i < count; ++i) {
         const TMove &move = FMoves[FPlaced++];
         Board[static_cast<std::size_t>(move.Cell)].Content = SideOf(move.Side);
         CurrentTurn = NextTurn(move.Side);
+        news.Moves.push_back(move);
     }
     GameActive = true;
     GameFinished = false;
     HighlightedCell = -1;
+    FServices.BoardNews(news);
     FServices.RedrawAll();
     // The moves put back may be the ones that ended the game.
     const TContent winner = CheckWinner();

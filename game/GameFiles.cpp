@@ -25,6 +25,7 @@ void TGame::LoadGame()
         CurrentTurn = static_cast<TContent>(loaded.CurrentTurn);
         // The loaded position is where the moves to take back begin.
         StartHistory();
+        FServices.BoardNews({TBoardNewsKind::bnLoaded, {}});
     }
     Report(report);
 }

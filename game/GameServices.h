@@ -7,6 +7,21 @@
 #include "game/GameRecord.h"
 
 #include <string>
+#include <vector>
+
+// A change of the board, as a player who cannot see it must be told of it.
+enum class TBoardNewsKind {
+    bnPlaced,    // a mark was placed (Moves: that one)
+    bnTakenBack, // marks were taken back (Moves: in the order they went, the last placed first)
+    bnPutBack,   // marks were put back (Moves: in the order they came back)
+    bnNewGame,   // the board was emptied for a new game
+    bnLoaded,    // the board and the side to move came from the saved game
+};
+
+struct TBoardNews {
+    TBoardNewsKind Kind = TBoardNewsKind::bnPlaced;
+    std::vector<TMove> Moves;
+};
 
 // What the end-of-game dialog shows: the result, the record as it will stand
 // with this game counted, and the move that turned the game, if any.
@@ -39,6 +54,8 @@ public:
     virtual void InvalidateBoard() = 0;
     // Shows the modal error dialog.
     virtual void MakeError(const std::string &title, const std::string &text) = 0;
+    // Tells of a change of the board; the board is repainted separately.
+    virtual void BoardNews(const TBoardNews &news) = 0;
     // Shows the modal end-of-game dialog and returns its modal result.
     virtual int ShowEndGameDialog(const TGameEnd &end) = 0;
     // Asks the main window to close (which saves the settings and ends the program).

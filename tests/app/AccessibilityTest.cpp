@@ -154,11 +154,12 @@ TEST_F(AccessibilityTest, EveryNamedPartHasItsNameAndRole)
         {"New game", QAccessible::Button},
         {"Settings", QAccessible::Button},
         {"Credits", QAccessible::Button},
-        {"Opponent", QAccessible::Button},
+        {"Opponent: person", QAccessible::Button},
         {"Hint", QAccessible::Button},
         {"Computer move", QAccessible::Button},
-        {"Difficulty", QAccessible::Button},
+        {"Difficulty: Hard", QAccessible::Button},
         {"Trisk", QAccessible::StaticText},
+        {"X to move", QAccessible::StaticText},
         {"Full screen", QAccessible::Button},
         {"Minimise", QAccessible::Button},
         {"Close", QAccessible::Button},
@@ -235,7 +236,8 @@ TEST_F(AccessibilityTest, SunkButtonsAreOutOfSightUntilTheMenuOpensThenNewGameSt
     EXPECT_TRUE(expansion->Changed.expanded);
     Clock->Advance(20 * 16); // the menu's 20 ticks
     ASSERT_EQ(Form->ButtonBox().MenuProgress(), 0);
-    const QStringList shown{"New game", "Settings", "Credits", "Opponent", "Hint", "Computer move", "Difficulty"};
+    const QStringList shown{"New game", "Settings", "Credits", "Opponent: person", "Hint", "Computer move",
+                            "Difficulty: Hard"};
     for (const QString &name : shown)
         EXPECT_FALSE(Find(name)->state().invisible) << name.toStdString();
     EXPECT_EQ(NamesTold(QAccessible::ObjectShow), shown);
@@ -246,9 +248,17 @@ TEST_F(AccessibilityTest, SunkButtonsAreOutOfSightUntilTheMenuOpensThenNewGameSt
     EXPECT_EQ(Form->Game().CurrentTurn, TContent::X);
     EXPECT_EQ(Sounds->Started, QStringList{QStringLiteral("interact.wav")});
 
-    // The two buttons that show a state tell it.
-    EXPECT_EQ(Find(QStringLiteral("Opponent"))->text(QAccessible::Description), QStringLiteral("Against a person"));
-    EXPECT_EQ(Find(QStringLiteral("Difficulty"))->text(QAccessible::Description), QStringLiteral("Level: Hard"));
+    // The two buttons that show a setting say it in their names, and a
+    // press is heard as the new name.
+    FHeard.clear();
+    Press(Find(QStringLiteral("Opponent: person")));
+    Press(Find(QStringLiteral("Difficulty: Hard")));
+    QStringList buttonsRenamed;
+    for (const THeard &h : FHeard)
+        if (h.Type == QAccessible::NameChanged && h.Role == QAccessible::Button)
+            buttonsRenamed << h.Name;
+    EXPECT_EQ(buttonsRenamed, (QStringList{QStringLiteral("Opponent: computer"), QStringLiteral("Difficulty: Too Easy")}));
+    EXPECT_NE(Find(QStringLiteral("Opponent: computer")), nullptr);
 }
 
 TEST_F(AccessibilityTest, TitleStripButtonsPressAndTheFullScreenOneSaysWhatItDoes)
@@ -264,10 +274,12 @@ TEST_F(AccessibilityTest, TitleStripButtonsPressAndTheFullScreenOneSaysWhatItDoe
 }
 
 // Of the parts that come into sight, a screen reader reads out a
-// notification: each new text comes as one, also while the last is showing.
+// notification: each new text comes as one, also while the last is showing,
+// once the event that posted it is done.
 TEST_F(AccessibilityTest, TheBannerIsReadOutWhenPosted)
 {
     Form->ShowNotification(QStringLiteral("Game saved!"));
+    QCoreApplication::processEvents();
     EXPECT_TRUE(Told(QAccessible::ObjectShow, QAccessible::Notification, QStringLiteral("Game saved!")));
     QAccessibleInterface *banner = Find(QStringLiteral("Game saved!"));
     ASSERT_NE(banner, nullptr);
@@ -276,9 +288,10 @@ TEST_F(AccessibilityTest, TheBannerIsReadOutWhenPosted)
     EXPECT_EQ(banner->rect(), OnScreen(&Form->DrawBox(), Form->DrawBox().Banner().Rect()));
 
     Form->ShowNotification(QStringLiteral("You cannot place on that cell!"));
+    QCoreApplication::processEvents();
     EXPECT_TRUE(
         Told(QAccessible::ObjectShow, QAccessible::Notification, QStringLiteral("You cannot place on that cell!")));
-    Clock->Advance(1600);
+    Clock->Advance(3000);
     EXPECT_TRUE(banner->state().invisible) << "faded";
 }
 
@@ -405,4 +418,111 @@ TEST_F(AccessibilityTest, DialogsAreNamedByTheirHeading)
     EXPECT_EQ(seen[2].Name, QStringLiteral("About Trisk"));
     for (const char *text : {"Made by Ferrow Software", "Sources", "Background: Google Images"})
         EXPECT_TRUE(seen[2].Texts.contains(QString::fromLatin1(text))) << text;
+}
+
+// What happens on the board is told in words as one notification per
+// event, once the event is done: the marks first, then the banners.
+TEST_F(AccessibilityTest, EveryChangeOnTheBoardIsToldInWords)
+{
+    using TAct = std::function<void(TVelkaForm &)>;
+    struct Case {
+        const char *Name;
+        bool AgainstComputer;
+        bool ShowCalculations;
+        TAct Before; // events of their own, told before the one listened to
+        TAct Act;
+        QString Told;
+    };
+    const auto press = [](std::vector<int> cells) {
+        return [cells](TVelkaForm &f) {
+            for (const int cell : cells)
+                f.DrawBox().PressCell(cell);
+        };
+    };
+    const auto key = [](char letter) { return [letter](TVelkaForm &f) { f.FormKeyPress(QLatin1Char(letter)); }; };
+    const TAct nothing = [](TVelkaForm &) {};
+    const Case cases[] = {
+        {"the player's mark and the reply", true, false, nothing, press({0}),
+         QStringLiteral("X, top left. O, centre.")},
+        {"the reply's reason after it", true, true, nothing, press({0}),
+         QStringLiteral("X, top left. O, centre. Calculated best move at 5. The reason: \"Stop corner strategy\"")},
+        {"a mark between two people", false, false, nothing, press({8}), QStringLiteral("X, bottom right.")},
+        {"a hint", false, false, press({0, 3, 1, 4}), key('h'), QStringLiteral("Hint: top right.")},
+        {"a take-back", true, false, press({0}), [](TVelkaForm &f) { f.TakeBack(); },
+         QStringLiteral("Taken back: O, centre; X, top left.")},
+        {"a put-back", true, false, [](TVelkaForm &f) { f.DrawBox().PressCell(0); f.TakeBack(); },
+         [](TVelkaForm &f) { f.PutBack(); }, QStringLiteral("Put back: X, top left; O, centre.")},
+        {"a new game", false, false, press({4}), key('n'), QStringLiteral("New game, X to move.")},
+        {"a loaded game", false, false,
+         [](TVelkaForm &f) {
+             f.DrawBox().PressCell(0);
+             f.DrawBox().PressCell(4);
+             f.SaveGame();
+             f.FormKeyPress(QLatin1Char('n'));
+         },
+         key('l'), QStringLiteral("X: top left. O: centre. X to move. Game loaded!")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Form->Game().Options.PlayWithPC = c.AgainstComputer;
+        Form->Game().Options.ShowCalculations = c.ShowCalculations;
+        Form->Game().NewGame();
+        c.Before(*Form);
+        QCoreApplication::processEvents();
+        FHeard.clear();
+        c.Act(*Form);
+        QCoreApplication::processEvents();
+        QStringList told;
+        for (const THeard &h : FHeard)
+            if (h.Type == QAccessible::ObjectShow && h.Role == QAccessible::Notification)
+                told << h.Name;
+        EXPECT_EQ(told, QStringList{c.Told});
+    }
+}
+
+// The end is told before the dialog comes: the last mark and the line it
+// made. The dialog then reads its result, the record without the dots, and
+// where the game turned.
+TEST_F(AccessibilityTest, TheEndIsToldAndTheDialogReadsTheRecord)
+{
+    QStringList texts;
+    Modals->BeforeAnswer = [&](QWidget &dialog) {
+        QAccessibleInterface *form = QAccessible::queryAccessibleInterface(&dialog);
+        for (int i = 0; i < form->childCount(); ++i)
+            if (form->child(i)->role() == QAccessible::StaticText)
+                texts << form->child(i)->text(QAccessible::Name);
+        texts << Form->DrawBox().Spoken();
+    };
+    Form->Game().Options.PlayWithPC = true;
+    for (const int cell : {0, 1, 3}) { // O blocks at 2, then wins on 2-4-6
+        Form->DrawBox().PressCell(cell);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("O has won!"), QStringLiteral("Hard: you 0, computer 1, draws 0"),
+                                  QStringLiteral("Centre left let O win; Bottom left would have held the draw."),
+                                  QStringLiteral("X, centre left. O, bottom left. O has won: top right, centre, "
+                                                 "bottom left.")}));
+}
+
+// Whose turn it is shows after the name in the title strip, and in full
+// screen the board's description says it.
+TEST_F(AccessibilityTest, WhoseTurnIsShownAndRead)
+{
+    const TLabel &turn = *Form->MenuBar().TurnLabel;
+    EXPECT_EQ(turn.Caption(), QStringLiteral("X to move"));
+    Form->FormKeyPress(QLatin1Char('a')); // between two people the computer plays X once
+    EXPECT_EQ(turn.Caption(), QStringLiteral("O to move"));
+    Form->DrawBox().PressCell(4);
+    EXPECT_EQ(turn.Caption(), QStringLiteral("X to move"));
+    // Against the computer now, whose X it is to play.
+    Press(Find(QStringLiteral("Menu")));
+    Clock->Advance(20 * 16);
+    Press(Find(QStringLiteral("Opponent: person")));
+    EXPECT_EQ(turn.Caption(), QStringLiteral("X to move — computer"));
+    EXPECT_EQ(Find(QStringLiteral("X to move — computer"))->role(), QAccessible::StaticText);
+    EXPECT_TRUE(Form->DrawBox().accessibleDescription().isEmpty());
+
+    Form->ToggleFullscreen();
+    EXPECT_EQ(Find(QStringLiteral("Board"))->text(QAccessible::Description), QStringLiteral("X to move — computer"));
+    Form->ToggleFullscreen();
 }

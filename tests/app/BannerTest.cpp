@@ -72,15 +72,21 @@ TEST_F(WindowTest, ClickOnTheOpaqueBannerHastensTheFade)
     EXPECT_EQ(RunFade(*Form, [this] { ProcessPaints(); }), 7);
     EXPECT_EQ(LifeAtPaint, (std::vector<int>{215, 175, 135, 95, 55, 15, 0}));
 
-    // A click during the fade changes nothing.
+    // A click during the fade changes nothing, but the pointer resting on
+    // the banner brings it back.
     Form->ShowNotification(QStringLiteral("Game loaded!"));
     Form->DrawBox().Banner().AnimateNotification().SetEnabled(false);
+    const TRect loaded = Form->DrawBox().Banner().Rect();
+    MoveTo(loaded.Right + 50, loaded.Top + 5);
     for (int tick = 0; tick < 80; ++tick) // into the fade, at 200
         Form->DrawBox().Banner().AnimateNotificationTimer();
     ASSERT_EQ(Form->DrawBox().Banner().Life(), 200);
-    Click(banner.Left + 5, y);
+    Click(loaded.Left + 5, loaded.Top + 5);
+    EXPECT_TRUE(Form->DrawBox().Banner().Hovered());
     EXPECT_EQ(Form->DrawBox().Banner().Life(), 200);
     EXPECT_EQ(Form->DrawBox().Banner().FadeStep(), 10);
+    Form->DrawBox().Banner().AnimateNotificationTimer();
+    EXPECT_GT(Form->DrawBox().Banner().Life(), 255) << "opaque again under the pointer";
 }
 
 TEST_F(WindowTest, BannerIsAsTallAsItsWrappedTextPlusForty)
@@ -130,18 +136,38 @@ TEST_F(WindowTest, CloseCrossTurnsRedOnlyUnderThePointer)
     EXPECT_EQ(QColor(Form->DrawBox().Banner().Picture().ToImage().pixel(10, 10)).rgb(), qRgb(221, 225, 186));
 }
 
-TEST_F(WindowTest, BannerStaysReadableForAboutOneAndAHalfSeconds)
+// The 5 ms fade timer ticks at the desktop's 16 ms resolution. A short
+// message is fully opaque for 74 ticks, 1.2 s, and gone at the 100th; a
+// longer one stays opaque long enough to read it at 15 characters a second,
+// up to 12 s; under the pointer it stays as long as the pointer does.
+TEST_F(WindowTest, BannerStaysLongEnoughToBeRead)
 {
-    // The 5 ms fade timer ticks at the desktop's 16 ms resolution: the
-    // banner is fully opaque for a second, and gone at the 100th tick.
     StartWindow();
-    Form->ShowNotification(QStringLiteral("Hints are disabled."));
-    Clock->Advance(1000);
-    EXPECT_GT(Form->DrawBox().Banner().Life(), 255);
-    Clock->Advance(599);
-    EXPECT_EQ(Form->DrawBox().Banner().Life(), 10);
-    Clock->Advance(1);
-    EXPECT_EQ(Form->DrawBox().Banner().Life(), 0);
+    struct Case {
+        const char *Name;
+        QString Text;
+        int OpaqueMs; // the last moment it is fully opaque
+    };
+    const QString explanation = QStringLiteral(
+        "Calculated best move at 2. The reason: \"Found 4 build-able win moves, Removed corner vulnerability, "
+        "Bonus counter-adversary\"");
+    const Case cases[] = {
+        {"a short message keeps the designed life", QStringLiteral("Game saved!"), 74 * 16},
+        {"an explanation is opaque while it is read", explanation,
+         static_cast<int>(explanation.size()) * 1000 / 15 / 16 * 16},
+        {"the longest text stays 12 s", QString(400, QLatin1Char('w')), 12000 / 16 * 16},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(BannerOpaqueMs(c.Text, 16) / 16 * 16, c.OpaqueMs);
+        Form->ShowNotification(c.Text);
+        Clock->Advance(c.OpaqueMs);
+        EXPECT_GT(Form->DrawBox().Banner().Life(), 255);
+        Clock->Advance(16);
+        EXPECT_EQ(Form->DrawBox().Banner().Life(), 250) << "the fade begins";
+        Clock->Advance(25 * 16);
+        EXPECT_EQ(Form->DrawBox().Banner().Life(), 0);
+    }
     QCoreApplication::processEvents();
 
     // And then nothing runs any more.
@@ -150,6 +176,17 @@ TEST_F(WindowTest, BannerStaysReadableForAboutOneAndAHalfSeconds)
         EXPECT_FALSE(timer->Enabled());
     for (QTimer *timer : Form->findChildren<QTimer *>())
         EXPECT_FALSE(timer->isActive()) << timer->parent()->metaObject()->className();
+
+    // Five seconds under the pointer, then the usual fade once it has gone.
+    Form->ShowNotification(QStringLiteral("Game saved!"));
+    ProcessPaints();
+    const TRect banner = Form->DrawBox().Banner().Rect();
+    MoveTo(banner.Left + 10, banner.Top + 10);
+    Clock->Advance(5000);
+    EXPECT_EQ(Form->DrawBox().Banner().Life(), 1000);
+    MoveTo(banner.Right + 50, banner.Top + 10);
+    Clock->Advance(100 * 16);
+    EXPECT_EQ(Form->DrawBox().Banner().Life(), 0);
 }
 
 TEST_F(WindowTest, ClickOnABannerOverACellHastensTheFadeThenPlaces)

@@ -109,27 +109,29 @@ TEST_F(WindowTest, FinishedGameOffersPlayAgainOrClose)
     }
 }
 
-TEST_F(WindowTest, LowerCaseKeysOnly)
+// With Shift or Caps Lock a letter key comes as a capital: it acts the same.
+TEST_F(WindowTest, LetterKeysActWithCapitalsToo)
 {
     StartWindow();
     Form->Game().Options.PlayWithPC = false;
-    const auto press = [&](const QString &text) {
-        QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    const auto press = [&](const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, 0, modifiers, text);
         QApplication::sendEvent(Form.get(), &event);
     };
-    press(QStringLiteral("A"));
-    EXPECT_TRUE(Form->Game().BoardEmpty());
-    press(QStringLiteral("a")); // the computer plays X
+    press(QStringLiteral("A"), Qt::ShiftModifier); // the computer plays X
     EXPECT_EQ(Form->Game().CellsOf(TContent::X).size(), 1u);
     EXPECT_EQ(Form->Game().CurrentTurn, TContent::O);
-    press(QStringLiteral("N"));
-    EXPECT_FALSE(Form->Game().BoardEmpty());
-    press(QStringLiteral("n"));
+    press(QStringLiteral("N")); // Caps Lock: no modifier, a capital
     EXPECT_TRUE(Form->Game().BoardEmpty());
     EXPECT_EQ(Form->Game().CurrentTurn, TContent::X);
     press(QStringLiteral("a"));
-    press(QStringLiteral("r"));
+    press(QStringLiteral("R"));
     EXPECT_TRUE(Form->Game().BoardEmpty());
+    press(QStringLiteral("H"));
+    EXPECT_NE(Form->Game().HighlightedCell, -1);
+    press(QStringLiteral("q"));
+    press(QStringLiteral("Q"));
+    EXPECT_TRUE(Form->Game().BoardEmpty()) << "other letters do nothing";
 }
 
 TEST_F(WindowTest, DebugOverlayNamesTheScaleAndTheSideToMove)

@@ -230,7 +230,8 @@ TEST_F(KeyboardTest, ButtonsHaveToolTips)
         {2, QStringLiteral("Settings")},
         {5, QStringLiteral("Hint (H)")},
         {6, QStringLiteral("Computer move (A)")},
-        {7, QStringLiteral("Difficulty\nBeginner — you 3 · computer 1 · draws 5")},
+        {4, QStringLiteral("Opponent: person")},
+        {7, QStringLiteral("Difficulty: Beginner — you 3 · computer 1 · draws 5")},
     };
     for (const auto &b : bar)
         EXPECT_EQ(Form->ButtonBox().ButtonToolTip(b.button), b.tip);

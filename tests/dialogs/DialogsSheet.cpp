@@ -38,7 +38,9 @@ int main(int argc, char **argv)
     error.Label3->SetCaption(QStringLiteral("The game save file is invalid."));
     shots.push_back(Shot(error));
     TWinForm win(&main);
-    win.WinTitle->SetCaption(QStringLiteral("X has won!"));
+    win.WinTitle->SetCaption(QStringLiteral("O has won!"));
+    win.RecordLine->SetCaption(QStringLiteral("Hard — you 3 · computer 1 · draws 5"));
+    win.TurningLine->SetCaption(QStringLiteral("Bottom centre let O win; Bottom right would have held the draw."));
     shots.push_back(Shot(win));
     TAboutForm about(&main);
     shots.push_back(Shot(about));

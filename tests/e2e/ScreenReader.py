@@ -4,7 +4,8 @@ as a screen reader does (ScreenReader.sh sets the bus up).
 
 Checks, in order:
   1. Tab brings the focus onto a board cell; Return places X there.
-  2. A cell whose mark changes sends a name change.
+  2. A cell whose mark changes sends a name change; the move, and the
+     computer's move asked for with "a", are each told as a notification.
   3. A new banner text comes into sight as a notification holding the text.
   4. The end-of-game dialog is named by the result it shows.
   5. The settings dialog is a dialog whose buttons press and whose check
@@ -130,6 +131,13 @@ try:
     check(until(lambda: any(h[0].startswith("object:property-change:accessible-name") and h[2] == "Top left, X"
                             for h in heard)),
           "Return places X, heard as the cell's new name")
+    check(until(lambda: told("object:state-changed:showing", "notification", "X, top left.")),
+          "the move is told as a notification")
+    # The computer's move, asked for: the centre against a corner.
+    heard.clear()
+    keys("a")
+    check(until(lambda: told("object:state-changed:showing", "notification", "O, centre.")),
+          "the computer's move is told as a notification (%s)" % [h[2] for h in heard if h[1] == "notification"])
 
     # 3. A banner comes into sight as a notification.
     heard.clear()
@@ -137,9 +145,9 @@ try:
     check(until(lambda: told("object:state-changed:showing", "notification", "Game saved!")),
           "the banner comes into sight as a notification with its text")
 
-    # 4. O in the centre, X top centre, O bottom right, X top right: X wins.
+    # 4. X top centre, O bottom right, X top right: X wins.
     heard.clear()
-    keys("Down", "Right", "Return", "Up", "Return", "Down", "Down", "Right", "Return", "Up", "Up", "Return")
+    keys("Right", "Return", "Down", "Down", "Right", "Return", "Up", "Up", "Return")
     is_dialog = lambda n: n.getRoleName() == "dialog"
     until(lambda: find(application(), is_dialog) is not None)
     dialog = find(application(), is_dialog)

@@ -22,6 +22,8 @@ public:
     std::function<void()> WhileDialogOpen;
     // What each end-of-game dialog was given to show.
     std::vector<TGameEnd> Ends;
+    // Every change of the board told, apart from Calls.
+    std::vector<TBoardNews> News;
 
     void ShowNotification(const std::string &text) override { Record("ShowNotification", text); }
     void PlaySoundEffect(const std::string &fileName) override { Record("PlaySoundEffect", fileName); }
@@ -45,6 +47,7 @@ public:
         return result;
     }
     void CloseMainWindow() override { Record("CloseMainWindow"); }
+    void BoardNews(const TBoardNews &news) override { News.push_back(news); }
 
     // The arguments of every call of one kind, in order.
     std::vector<std::string> ArgumentsOf(const std::string &name) const
