@@ -44,9 +44,10 @@ const std::array<const char *, ButtonCount> ButtonNames{
     "Menu", "New game", "Settings", "Credits", "Opponent", "Hint", "Computer move", "Difficulty",
 };
 // The keys that do what a button does (none for the others). The menu's
-// tooltip also tells of the two keys no button has: save and load.
+// tooltip also tells of the two keys no button has, save and load, and of
+// the one that lists them all.
 const std::array<const char *, ButtonCount> ButtonKeys{
-    "S saves the game, L loads it", "N", nullptr, nullptr, nullptr, "H", "A", nullptr,
+    "S saves the game, L loads it, F1 shows every key", "N", nullptr, nullptr, nullptr, "H", "A", nullptr,
 };
 
 } // namespace

@@ -223,7 +223,7 @@ TEST_F(KeyboardTest, ButtonsHaveToolTips)
         int button;
         const char *tip;
     } bar[] = {
-        {0, "Menu: S saves the game, L loads it"},
+        {0, "Menu: S saves the game, L loads it, F1 shows every key"},
         {1, "New game (N)"},
         {2, "Settings"},
         {5, "Hint (H)"},
