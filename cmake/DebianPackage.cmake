@@ -14,8 +14,9 @@ foreach(file trisk.6 changelog)
     COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 install(FILES ${trisk_dist_out}/trisk.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The package's own name, in lower case, names its documents' folder.
 install(FILES ${trisk_dist_out}/changelog.gz ${PROJECT_SOURCE_DIR}/dist/copyright
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/trisk)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME trisk)
