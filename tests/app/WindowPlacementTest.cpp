@@ -85,8 +85,9 @@ TEST(WindowBoundsTest, RememberedBoundsAreKeptOnlyWhileTheyFitTheScreens)
         SCOPED_TRACE(c.Name);
         const std::optional<QRect> kept = RestorableBounds(c.Bounds, Desktop, QSize(300, 300));
         EXPECT_EQ(kept.has_value(), c.Kept);
-        if (kept && c.Kept)
+        if (kept && c.Kept) {
             EXPECT_EQ(*kept, QRect(c.Bounds.Left, c.Bounds.Top, c.Bounds.Width, c.Bounds.Height));
+        }
     }
     EXPECT_FALSE(RestorableBounds({200, 150, 800, 600}, {}, QSize(300, 300))) << "no screen at all";
 }

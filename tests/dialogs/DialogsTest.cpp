@@ -512,8 +512,9 @@ TEST_F(DialogsTest, KeysCardTextsFitTheirPlacesInALongerLanguage)
             QCoreApplication::installTranslator(&translator);
         TKeysForm form(&Main);
         QCoreApplication::removeTranslator(&translator);
-        if (longer)
+        if (longer) {
             EXPECT_TRUE(form.Rows[0].Does->Caption().size() > 20) << "the longer texts are in use";
+        }
 
         int bottom = TKeysForm::RowsTop;
         for (const TKeysForm::TRow &row : form.Rows) {
@@ -531,7 +532,8 @@ TEST_F(DialogsTest, KeysCardTextsFitTheirPlacesInALongerLanguage)
             bottom = std::max(row.Key->geometry().bottom(), row.Does->geometry().bottom()) + 1;
         }
         EXPECT_LE(bottom + 12, form.CButton1->y()) << "room left above the button";
-        if (!longer)
+        if (!longer) {
             EXPECT_LE(bottom + 90, form.CButton1->y()) << "English leaves room for a longer language";
+        }
     }
 }
