@@ -45,9 +45,11 @@ const std::array<const char *, ButtonCount> ButtonNames{
     "Menu", "New game", "Settings", "Credits", "Opponent", "Hint", "Computer move", "Difficulty",
 };
 // The keys that do what a button does (none for the others). The menu's
-// tooltip also tells of the keys no button has: save, load, take back.
+// tooltip also tells of the keys no button has: save, load, take back, and
+// the one that lists them all.
 const std::array<const char *, ButtonCount> ButtonKeys{
-    "S saves the game, L loads it, Ctrl+Z takes back a move", "N", nullptr, nullptr, nullptr, "H", "A", nullptr,
+    "S saves the game, L loads it, Ctrl+Z takes back a move, F1 shows every key", "N", nullptr, nullptr, nullptr,
+    "H", "A", nullptr,
 };
 
 } // namespace

@@ -2,11 +2,45 @@
 
 #include "pack/Files.h"
 #include "platform/IniFile.h"
+#include "platform/StrToInt.h"
+
+#include <array>
 
 namespace {
 
 constexpr std::string_view Application = "Application";
 constexpr std::string_view Options = "Options";
+// Named apart from "Fullscreen", so that a reader of the older keys meets
+// nothing it knows in them.
+constexpr std::array<std::string_view, 4> BoundsKeys{"Window Left", "Window Top", "Window Width", "Window Height"};
+
+// An integer as the other keys read it (decimal, or hexadecimal after "0x"),
+// or nothing for a key that is missing or holds anything else.
+std::optional<int32_t> ReadOptionalInteger(const TIniFile &ini, std::string_view section, std::string_view key)
+{
+    return TryStrToInt(ini.ReadString(section, key, ""), TIntNotation::inDecimalOrHex);
+}
+
+// All four or nothing: bounds with one part missing or mistyped say nothing
+// about where the window was.
+std::optional<TWindowBounds> ReadWindowBounds(const TIniFile &ini)
+{
+    std::array<int32_t, 4> values{};
+    for (std::size_t i = 0; i < BoundsKeys.size(); ++i) {
+        const auto value = ReadOptionalInteger(ini, Application, BoundsKeys[i]);
+        if (!value)
+            return std::nullopt;
+        values[i] = *value;
+    }
+    return TWindowBounds{values[0], values[1], values[2], values[3]};
+}
+
+void WriteWindowBounds(TIniFile &ini, const TWindowBounds &b)
+{
+    const std::array<int32_t, 4> values{b.Left, b.Top, b.Width, b.Height};
+    for (std::size_t i = 0; i < BoundsKeys.size(); ++i)
+        ini.WriteInteger(Application, BoundsKeys[i], values[i]);
+}
 
 void ReadSettings(const TIniFile &ini, TSettings &s, const std::function<void()> &toggleFullscreen)
 {
@@ -17,10 +51,13 @@ void ReadSettings(const TIniFile &ini, TSettings &s, const std::function<void()>
     s.EnableAnimations = ini.ReadBool(Options, "Enable Animations", s.EnableAnimations);
     s.EnableSoundEffects = ini.ReadBool(Options, "Enable Sound Effects", s.EnableSoundEffects);
     s.TexturesFolder = ini.ReadString(Options, "Textures Folder", s.TexturesFolder);
-    s.PlayWithPC = ini.ReadBool(Options, "Play with PC", s.PlayWithPC);
-    s.EnableHints = ini.ReadBool(Options, "Enable hints", s.EnableHints);
-    s.ShowCalculations = ini.ReadBool(Options, "Show calculations", s.ShowCalculations);
-    s.Difficulty = static_cast<uint8_t>(ini.ReadInteger(Options, "Difficulty", s.Difficulty));
+    TPlayerOptions &p = s.Player;
+    p.PlayWithPC = ini.ReadBool(Options, "Play with PC", p.PlayWithPC);
+    p.EnableHints = ini.ReadBool(Options, "Enable hints", p.EnableHints);
+    p.ShowCalculations = ini.ReadBool(Options, "Show calculations", p.ShowCalculations);
+    p.Difficulty = static_cast<uint8_t>(ini.ReadInteger(Options, "Difficulty", p.Difficulty));
+    if (auto bounds = ReadWindowBounds(ini))
+        s.WindowBounds = bounds;
 }
 
 void WriteSettings(TIniFile &ini, const TSettings &s)
@@ -29,10 +66,13 @@ void WriteSettings(TIniFile &ini, const TSettings &s)
     ini.WriteBool(Options, "Enable Animations", s.EnableAnimations);
     ini.WriteBool(Options, "Enable Sound Effects", s.EnableSoundEffects);
     ini.WriteString(Options, "Textures Folder", s.TexturesFolder);
-    ini.WriteBool(Options, "Play with PC", s.PlayWithPC);
-    ini.WriteBool(Options, "Enable hints", s.EnableHints);
-    ini.WriteBool(Options, "Show calculations", s.ShowCalculations);
-    ini.WriteInteger(Options, "Difficulty", s.Difficulty);
+    const TPlayerOptions &p = s.Player;
+    ini.WriteBool(Options, "Play with PC", p.PlayWithPC);
+    ini.WriteBool(Options, "Enable hints", p.EnableHints);
+    ini.WriteBool(Options, "Show calculations", p.ShowCalculations);
+    ini.WriteInteger(Options, "Difficulty", p.Difficulty);
+    if (s.WindowBounds)
+        WriteWindowBounds(ini, *s.WindowBounds);
 }
 
 } // namespace

@@ -1,25 +1,49 @@
 #pragma once
-// The eight settings kept between runs in settings.ini, in the data folder.
-// They are read once at start-up and written at every close request; in
-// between they live in the window's variables. Standard library only, so the
-// settings format builds and is tested without Qt.
+// The settings kept between runs in settings.ini, in the data folder: one
+// record with every option and its default, read once at start-up and written
+// at every close request. The window holds the record; the game core owns
+// its part (the player options) while the program runs and hands it back for
+// writing; the settings dialog changes its options in the record through the
+// window. Standard library only, so the settings format builds and is tested
+// without Qt.
+
+#include "game/Game.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// The variables the file fills, with their values at start-up, which are
-// also the defaults for keys that are missing.
+// Where the window stood, in windowed mode, when it was last closed: its
+// client area's left, top, width and height in desktop pixels.
+struct TWindowBounds {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+
+    friend bool operator==(const TWindowBounds &, const TWindowBounds &) = default;
+};
+
+// Every option, with its value at start-up, which is also the default for a
+// key that is missing from the file.
 struct TSettings {
+    // The textures folder the program starts with and the settings dialog's
+    // reset goes back to, as it is stored (relative to the current folder).
+    static constexpr std::string_view DefaultTexturesFolder = ".\\Assets";
+
     bool Fullscreen = false;
-    bool EnableAnimations = true;
+    bool EnableAnimations = true;   // the button-bar menu folds with an animation
     bool EnableSoundEffects = true;
-    std::string TexturesFolder = ".\\Assets";
-    bool PlayWithPC = true;
-    bool EnableHints = true;
-    bool ShowCalculations = false;
-    uint8_t Difficulty = 3; // the low byte of what the file holds; not range-checked
+    std::string TexturesFolder{DefaultTexturesFolder};
+    // The game core's part: opponent, hints, calculations, difficulty (the
+    // low byte of what the file holds; not range-checked).
+    TPlayerOptions Player;
+    // Absent until a window has been closed, or when the file holds anything
+    // but four integers. Whether the bounds still fit the screens is the
+    // window's to judge.
+    std::optional<TWindowBounds> WindowBounds;
 
     friend bool operator==(const TSettings &, const TSettings &) = default;
 };
@@ -38,8 +62,12 @@ std::string SettingsFilePath();
 
 // Load = true reads the file into settings; Load = false writes settings into
 // the file, keeping every other line of it. Both use the same keys in the
-// same order. A key that is missing, or not an integer where one is expected,
-// leaves its variable as it is.
+// same order: "Fullscreen" of "Application", the seven keys of "Options",
+// then the window's bounds, again in "Application" ("Window Left",
+// "Window Top", "Window Width", "Window Height"), which a new file gets right
+// after "Fullscreen". A key that is missing, or not an integer where one is
+// expected, leaves its option as it is; the four bounds count only together.
+// Bounds that are absent are not written, so a file keeps what it had.
 //
 // Fullscreen is not assigned when reading: a "1" calls toggleFullscreen,
 // which switches the window's mode and with it settings.Fullscreen.

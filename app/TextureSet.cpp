@@ -1,6 +1,6 @@
 #include "app/TextureSet.h"
 
-#include "dialogs/SettingsHost.h"
+#include "app/SettingsTransfer.h"
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
@@ -53,7 +53,7 @@ QString ToNativePath(const QString &Path)
 QString TexturesFolderPath(const QString &Dir)
 {
     const QString stored = ToNativePath(Dir);
-    if (Dir != QLatin1String(DefaultTexturesFolder) || QFileInfo(stored).isDir())
+    if (Dir.toStdString() != TSettings::DefaultTexturesFolder || QFileInfo(stored).isDir())
         return stored;
     const QDir programDir(QCoreApplication::applicationDirPath());
     for (const QString &own : {programDir.filePath(QStringLiteral("Assets")),

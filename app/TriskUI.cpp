@@ -2,8 +2,10 @@
 
 #include "app/GameTexts.h"
 #include "app/SettingsTransfer.h"
+#include "app/WindowPlacement.h"
 #include "dialogs/AttributionUI.h"
 #include "dialogs/Error.h"
+#include "dialogs/KeysUI.h"
 #include "dialogs/SettingsUI.h"
 #include "dialogs/WinUI.h"
 #include "pack/SysUtils.h"
@@ -107,7 +109,7 @@ void TVelkaForm::CreateParts()
 
     FDrawBox = new TBoardView(this, *FGame, FTextures, *FKeyboardUse, [this] {
         // In full screen the strip goes as soon as the pointer is over the board.
-        if (FFullscreen && FMenuBar->isVisible())
+        if (FSettings.Fullscreen && FMenuBar->isVisible())
             FMenuBar->hide();
     });
 
@@ -131,16 +133,17 @@ void TVelkaForm::FormCreate()
     } catch (const std::exception &) {
         MakeError(QStringLiteral("Settings error"), QStringLiteral("The app settings could not be loaded."));
     }
+    ApplyWindowBounds();
 
     // Textures, falling back to the default folder once.
     try {
-        LoadAssets(FTexturesFolder);
+        LoadAssets(TexturesFolder());
     } catch (const std::exception &) {
         try {
             MakeError(QStringLiteral("Texture error"),
                       QStringLiteral("The textures could not be loaded. The defaults have been restores"));
-            FTexturesFolder = DefaultTexturesFolder;
-            LoadAssets(FTexturesFolder);
+            FSettings.TexturesFolder = TSettings::DefaultTexturesFolder;
+            LoadAssets(TexturesFolder());
         } catch (const std::exception &) {
             MakeError(QStringLiteral("Texture error"),
                       QStringLiteral("Something went wrong. The textures could not be loaded."));
@@ -169,9 +172,9 @@ void TVelkaForm::LoadAssets(const QString &Dir)
 
 void TVelkaForm::PlaySoundEffect(const QString &FileName)
 {
-    if (!FEnableSoundEffects)
+    if (!FSettings.EnableSoundEffects)
         return;
-    FSoundPlayer->PlayAsync(TextureFilePath(FTexturesFolder, FileName));
+    FSoundPlayer->PlayAsync(TextureFilePath(TexturesFolder(), FileName));
 }
 
 void TVelkaForm::PlaySoundEffect(const std::string &FileName)
@@ -222,7 +225,7 @@ void TVelkaForm::ShowTurn()
                                 players.ComputerSide == FGame->CurrentTurn;
     const QString turn = TurnText(FGame->CurrentTurn, computerToMove);
     FMenuBar->SetTurnText(turn);
-    FDrawBox->setAccessibleDescription(FFullscreen ? turn : QString());
+    FDrawBox->setAccessibleDescription(FSettings.Fullscreen ? turn : QString());
 }
 
 void TVelkaForm::InvalidateBoard()
@@ -271,7 +274,7 @@ int TVelkaForm::ShowEndGameDialog(const TGameEnd &End)
     // The last mark and the line it made are told before the dialog comes.
     FDrawBox->Announce(EndPhrase(End.Result.Winner, FGame->WinningLine()));
     FDrawBox->SpeakNow();
-    if (FEnableAnimations) {
+    if (FSettings.EnableAnimations) {
         FDrawBox->repaint();
         BlockingSleep(EndOfGamePauseMs);
     }
@@ -295,8 +298,13 @@ void TVelkaForm::MinimiseMainWindow()
 
 TSettingsVariables TVelkaForm::SettingsVariables()
 {
-    return {FEnableSoundEffects, FEnableAnimations, FGame->Options.EnableHints, FGame->Options.ShowCalculations,
-            FTexturesFolder};
+    return {FSettings.EnableSoundEffects, FSettings.EnableAnimations, FGame->Options.EnableHints,
+            FGame->Options.ShowCalculations, FSettings.TexturesFolder};
+}
+
+std::string TVelkaForm::DefaultTexturesFolder() const
+{
+    return std::string(TSettings::DefaultTexturesFolder);
 }
 
 // ---------------------------------------------------------------------------
@@ -317,6 +325,13 @@ void TVelkaForm::OpenSettings()
 void TVelkaForm::OpenCredits()
 {
     const auto form = std::make_unique<TAboutForm>(this);
+    form->ShowModal();
+    PlaySoundEffect(QStringLiteral("close_menu.wav"));
+}
+
+void TVelkaForm::OpenKeys()
+{
+    const auto form = std::make_unique<TKeysForm>(this);
     form->ShowModal();
     PlaySoundEffect(QStringLiteral("close_menu.wav"));
 }
@@ -444,11 +459,12 @@ void TVelkaForm::FormCloseQuery()
 
 void TVelkaForm::keyPressEvent(QKeyEvent *event)
 {
-    // Full screen as on any desktop: F11 switches, Escape leaves. Neither
-    // key types a character, so the game's keys are not touched.
+    // Full screen as on any desktop: F11 switches, Escape leaves; F1 lists
+    // the keys. None of them types a character, so the game's keys are not
+    // touched.
     if (event->key() == Qt::Key_F11 && !event->isAutoRepeat())
         ToggleFullscreen();
-    else if (event->key() == Qt::Key_Escape && FFullscreen)
+    else if (event->key() == Qt::Key_Escape && FSettings.Fullscreen)
         ToggleFullscreen();
     // Take back and put back as in any editor: Ctrl+Z, then Ctrl+Shift+Z or
     // Ctrl+Y. With Ctrl held a key types no character.
@@ -458,6 +474,8 @@ void TVelkaForm::keyPressEvent(QKeyEvent *event)
     else if ((event->key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) ||
              (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier))
         PutBack();
+    if (event->key() == Qt::Key_F1 && !event->isAutoRepeat())
+        OpenKeys();
     const QString text = event->text();
     if (text.size() == 1)
         FormKeyPress(text[0]);
@@ -486,40 +504,33 @@ void TVelkaForm::FormKeyPress(QChar Key)
 
 void TVelkaForm::TransferSettings(bool Load)
 {
-    TPlayerOptions &options = FGame->Options;
-    TSettings settings;
-    settings.Fullscreen = FFullscreen;
-    settings.EnableAnimations = FEnableAnimations;
-    settings.EnableSoundEffects = FEnableSoundEffects;
-    settings.TexturesFolder = FTexturesFolder.toStdString();
-    settings.PlayWithPC = options.PlayWithPC;
-    settings.EnableHints = options.EnableHints;
-    settings.ShowCalculations = options.ShowCalculations;
-    settings.Difficulty = options.Difficulty;
-
-    const auto takeOver = [&] {
-        FEnableAnimations = settings.EnableAnimations;
-        FEnableSoundEffects = settings.EnableSoundEffects;
-        FTexturesFolder = FromStd(settings.TexturesFolder);
-        options.PlayWithPC = settings.PlayWithPC;
-        options.EnableHints = settings.EnableHints;
-        options.ShowCalculations = settings.ShowCalculations;
-        options.Difficulty = settings.Difficulty;
-    };
-    const auto toggle = [&] {
-        ToggleFullscreen();
-        settings.Fullscreen = FFullscreen;
-    };
+    // The core owns the player options while the game runs: the record
+    // takes them for writing and hands what was read back to the core.
+    FSettings.Player = FGame->Options;
+    if (!Load)
+        if (const auto bounds = WindowedBoundsToKeep())
+            FSettings.WindowBounds = bounds;
+    const auto handBack = [this] { FGame->Options = FSettings.Player; };
     try {
-        ::TransferSettings(Load, settings, toggle);
+        // The toggle sets FSettings.Fullscreen itself.
+        ::TransferSettings(Load, FSettings, [this] { ToggleFullscreen(); });
     } catch (...) {
         // What was read before the failure keeps its new value.
         if (Load)
-            takeOver();
+            handBack();
         throw;
     }
     if (Load)
-        takeOver();
+        handBack();
+}
+
+TSettings TVelkaForm::Settings() const
+{
+    TSettings settings = FSettings;
+    settings.Player = FGame->Options;
+    if (const auto bounds = WindowedBoundsToKeep())
+        settings.WindowBounds = bounds;
+    return settings;
 }
 
 // The game core reads and writes the file and tells the player how it went;
@@ -555,22 +566,25 @@ void TVelkaForm::ShowUnexpectedError(const std::exception &Error)
 
 void TVelkaForm::ToggleFullscreen()
 {
-    if (FFullscreen) {
+    if (FSettings.Fullscreen) {
         FFrame->SetBorderStyle(TFormBorderStyle::bsSizeable);
         setGeometry(FWindowedBounds.Left, FWindowedBounds.Top, FWindowedBounds.Width(), FWindowedBounds.Height());
     } else {
-        const QRect bounds = geometry();
+        // A window not yet shown has no place of its own (its geometry
+        // says 0, 0): it would have opened where the system puts a new
+        // window, so that is where leaving full screen brings it.
+        const QRect bounds = Placed() ? geometry() : DefaultWindowBounds(size(), PrimaryAvailableGeometry());
         FWindowedBounds = Bounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
         const QScreen *screen = QGuiApplication::primaryScreen();
         const QSize size = screen != nullptr ? screen->size() : bounds.size();
         setGeometry(0, 0, size.width(), size.height());
         FFrame->SetBorderStyle(TFormBorderStyle::bsNone);
     }
-    FFullscreen = !FFullscreen;
+    FSettings.Fullscreen = !FSettings.Fullscreen;
     ShowTurn();
-    FMenuBar->SetFullscreen(FFullscreen);
-    setWindowOpacity(FFullscreen ? 1.0 : Translucency / 255.0);
-    FMenuBar->setVisible(!FFullscreen);
+    FMenuBar->SetFullscreen(FSettings.Fullscreen);
+    setWindowOpacity(FSettings.Fullscreen ? 1.0 : Translucency / 255.0);
+    FMenuBar->setVisible(!FSettings.Fullscreen);
     // The strip is drawn again from the background as newly laid out.
     FMenuBar->FixUI().SetEnabled(true);
 }
@@ -580,8 +594,40 @@ void TVelkaForm::ToggleFullscreen()
 // window's top, so Y is the window's.
 void TVelkaForm::BackgroundMouseMove(Qt::KeyboardModifiers, int, int Y)
 {
-    if (FFullscreen)
+    if (FSettings.Fullscreen)
         FMenuBar->setVisible(Y <= FMenuBar->height());
+}
+
+// ---------------------------------------------------------------------------
+// Where the window stands
+
+void TVelkaForm::ApplyWindowBounds()
+{
+    if (!FSettings.WindowBounds)
+        return;
+    const auto bounds = RestorableBounds(*FSettings.WindowBounds, ScreenGeometries(), minimumSize());
+    if (!bounds)
+        return;
+    if (FSettings.Fullscreen)
+        FWindowedBounds = Bounds(bounds->x(), bounds->y(), bounds->width(), bounds->height());
+    else
+        setGeometry(*bounds);
+}
+
+bool TVelkaForm::Placed() const
+{
+    return windowHandle() != nullptr || testAttribute(Qt::WA_Moved);
+}
+
+std::optional<TWindowBounds> TVelkaForm::WindowedBoundsToKeep() const
+{
+    if (FSettings.Fullscreen)
+        return TWindowBounds{FWindowedBounds.Left, FWindowedBounds.Top, FWindowedBounds.Width(),
+                             FWindowedBounds.Height()};
+    if (!Placed())
+        return std::nullopt;
+    const QRect bounds = geometry();
+    return TWindowBounds{bounds.x(), bounds.y(), bounds.width(), bounds.height()};
 }
 
 bool TVelkaForm::event(QEvent *event)

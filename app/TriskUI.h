@@ -5,8 +5,9 @@
 // view with the notification banner, the button bar along the bottom and the
 // title strip across the top. The window wires them, runs the layout pass,
 // starts up (settings, textures, command line, first game), answers keys,
-// and keeps what is truly window-wide: the sound and animation options, the
-// textures folder and its pictures, and full-screen mode.
+// and keeps what is truly window-wide: the settings record (the sound and
+// animation options, the textures folder, full-screen mode, where the window
+// stood) and the textures' pictures.
 //
 // The window owns the game core and is the services object it calls back
 // through, and the host the settings dialog changes the options through.
@@ -14,6 +15,7 @@
 #include "app/BoardView.h"
 #include "app/ButtonBar.h"
 #include "app/KeyboardUse.h"
+#include "app/SettingsTransfer.h"
 #include "app/TextureSet.h"
 #include "app/TitleStrip.h"
 #include "dialogs/SettingsHost.h"
@@ -26,6 +28,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class TSoundPlayer;
 namespace Ferrow {
@@ -51,9 +54,10 @@ public:
     void MakeError(const std::string &Title, const std::string &Text) override;
     void MakeError(const QString &Title, const QString &Text) override;
     // The options the settings dialog changes: the sound and animation
-    // flags here, the hint and calculation flags of the game core, and the
-    // textures folder.
+    // flags and the textures folder of the settings record, the hint and
+    // calculation flags of the game core.
     TSettingsVariables SettingsVariables() override;
+    std::string DefaultTexturesFolder() const override;
 
     // --- services the game core calls ---
     void ShowNotification(const std::string &Text) override;
@@ -95,6 +99,8 @@ public:
     // Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z).
     void TakeBack();
     void PutBack();
+    // The keys card, shown modally; "close_menu.wav" once it has closed.
+    void OpenKeys();
 
     // --- the parts ---
     TGame &Game() { return *FGame; }
@@ -109,10 +115,13 @@ public:
     TSoundPlayer &SoundPlayer() { return *FSoundPlayer; }
 
     // --- window-wide state ---
-    bool EnableAnimations() const { return FEnableAnimations; }
-    bool EnableSoundEffects() const { return FEnableSoundEffects; }
-    const QString &TexturesFolder() const { return FTexturesFolder; }
-    bool Fullscreen() const { return FFullscreen; }
+    // Every option as it stands, the game core's part included, with the
+    // windowed bounds the window would remember if it closed now.
+    TSettings Settings() const;
+    bool EnableAnimations() const { return FSettings.EnableAnimations; }
+    bool EnableSoundEffects() const { return FSettings.EnableSoundEffects; }
+    QString TexturesFolder() const { return QString::fromStdString(FSettings.TexturesFolder); }
+    bool Fullscreen() const { return FSettings.Fullscreen; }
     // Where the window was before it went full screen.
     const TRect &WindowedBounds() const { return FWindowedBounds; }
     // The window font's size in points: client height div 40.
@@ -130,6 +139,14 @@ private:
     void CreateParts();
     void FormCreate();
     void ScaleInterface();
+    // Puts the window where the settings remember it, when that still fits
+    // the screens; in full screen, that is where leaving it returns to.
+    void ApplyWindowBounds();
+    // The bounds to remember: those before full screen, else the window's
+    // own; nothing while the system has not placed it yet.
+    std::optional<TWindowBounds> WindowedBoundsToKeep() const;
+    // Whether the window has a place of its own yet: shown once, or moved.
+    bool Placed() const;
     void PlaceParts();
     // The layout pass: each part lays out what it shows in its new size.
     void ComputeLayout();
@@ -139,7 +156,7 @@ private:
     void ShowUnexpectedError(const std::exception &Error);
 
     // TButtonBarActions
-    bool AnimationsEnabled() const override { return FEnableAnimations; }
+    bool AnimationsEnabled() const override { return FSettings.EnableAnimations; }
     void NewGame() override;
     void SwitchOpponent() override;
     void ComputerMove() override;
@@ -152,10 +169,9 @@ private:
     TTextureSet FTextures;
     // Says when the parts show their focus mark.
     TKeyboardUse *FKeyboardUse = nullptr;
-    bool FEnableAnimations = true;
-    bool FEnableSoundEffects = true;
-    QString FTexturesFolder = DefaultTexturesFolder;
-    bool FFullscreen = false;
+    // The options; the player options in it are handed to the game core at
+    // start-up and taken back when the settings are written.
+    TSettings FSettings;
     TRect FWindowedBounds;
     int FFontSize = 10;
 

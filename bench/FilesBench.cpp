@@ -58,11 +58,20 @@ void BM_LoadHugeGameFile(benchmark::State &state)
 }
 BENCHMARK(BM_LoadHugeGameFile)->Unit(benchmark::kMicrosecond);
 
-// What a close request costs: eight values, each written to the file at once.
+// The settings of a window that has been shown: the eight options and the
+// window's four bounds.
+TSettings ClosedWindowSettings()
+{
+    TSettings settings;
+    settings.WindowBounds = TWindowBounds{200, 150, 800, 600};
+    return settings;
+}
+
+// What a close request costs: twelve values, each written to the file at once.
 void BM_WriteSettings(benchmark::State &state)
 {
     const TBenchFolder folder;
-    TSettings settings;
+    TSettings settings = ClosedWindowSettings();
     for (auto _ : state)
         TransferSettings(false, settings, nullptr);
 }
@@ -71,7 +80,7 @@ BENCHMARK(BM_WriteSettings)->Unit(benchmark::kMicrosecond);
 void BM_ReadSettings(benchmark::State &state)
 {
     const TBenchFolder folder;
-    TSettings settings;
+    TSettings settings = ClosedWindowSettings();
     TransferSettings(false, settings, nullptr);
     for (auto _ : state)
         TransferSettings(true, settings, nullptr);

@@ -1,24 +1,22 @@
 #pragma once
 // What the settings dialog needs of the main window. The dialog sits below
 // the window in the layers and never sees it: the window implements this,
-// and the dialog writes the option variables and reloads the textures
-// through it. Changes take effect at once; none of them is written to disk
-// here (the window saves the settings when it closes).
+// and the dialog writes the options and reloads the textures through it.
+// Changes take effect at once; none of them is written to disk here (the
+// window saves the settings when it closes).
 
 #include <QString>
 
-// The textures folder the program starts with and the settings dialog's
-// reset button goes back to, as it is stored (relative to the current
-// folder).
-inline constexpr char DefaultTexturesFolder[] = ".\\Assets";
+#include <string>
 
-// The option variables the dialog reads and writes, where they live.
+// The dialog's part of the settings, where the program keeps them: the
+// window's settings record and the game core's player options.
 struct TSettingsVariables {
-    bool &EnableSoundEffects; // sound effects are played
-    bool &EnableAnimations;   // the button-bar menu folds with an animation
-    bool &EnableHints;        // hints may be asked for
-    bool &ShowCalculations;   // the computer player explains its moves
-    QString &TexturesFolder;  // where the pictures and sounds are read from
+    bool &EnableSoundEffects;    // sound effects are played
+    bool &EnableAnimations;      // the button-bar menu folds with an animation
+    bool &EnableHints;           // hints may be asked for
+    bool &ShowCalculations;      // the computer player explains its moves
+    std::string &TexturesFolder; // where the pictures and sounds are read from, as stored (UTF-8)
 };
 
 class TSettingsHost {
@@ -26,6 +24,9 @@ public:
     virtual ~TSettingsHost() = default;
 
     virtual TSettingsVariables SettingsVariables() = 0;
+    // The textures folder the reset button goes back to: the settings'
+    // default.
+    virtual std::string DefaultTexturesFolder() const = 0;
     // Loads every picture of the textures folder Dir; raises a
     // std::exception on the first file that cannot be read. It neither
     // changes TexturesFolder nor repaints.

@@ -93,10 +93,10 @@ void TSettingsForm::Option_CalcChange(CCheckBox &, TCheckBoxState State)
     FHost.SettingsVariables().ShowCalculations = State == TCheckBoxState::cbChecked;
 }
 
-bool TSettingsForm::TryLoadTextures(const QString &Dir)
+bool TSettingsForm::TryLoadTextures(const std::string &Dir)
 {
     try {
-        FHost.LoadAssets(Dir);
+        FHost.LoadAssets(QString::fromStdString(Dir));
         FHost.RedrawAll();
         return true;
     } catch (const std::exception &) {
@@ -108,9 +108,9 @@ void TSettingsForm::CButton2Click()
 {
     if (!FileOpenDialog1->Execute())
         return;
-    QString &folder = FHost.SettingsVariables().TexturesFolder;
-    const QString previous = folder;
-    folder = FileOpenDialog1->FileName();
+    std::string &folder = FHost.SettingsVariables().TexturesFolder;
+    const std::string previous = folder;
+    folder = FileOpenDialog1->FileName().toStdString();
     if (TryLoadTextures(folder))
         return;
     FHost.MakeError(TexturesErrorTitle,
@@ -123,8 +123,8 @@ void TSettingsForm::CButton2Click()
 
 void TSettingsForm::CButton3Click()
 {
-    QString &folder = FHost.SettingsVariables().TexturesFolder;
-    folder = QString::fromLatin1(DefaultTexturesFolder);
+    std::string &folder = FHost.SettingsVariables().TexturesFolder;
+    folder = FHost.DefaultTexturesFolder();
     if (!TryLoadTextures(folder))
         FHost.MakeError(TexturesErrorTitle, QStringLiteral("Texturile nu au putut fi încărcate"));
 }

@@ -15,6 +15,8 @@
 #include "dialogs/SettingsHost.h"
 #include "platform/FileDialog.h"
 
+#include <string>
+
 class TSettingsForm : public TDialogFrame {
     Q_OBJECT
 
@@ -49,7 +51,7 @@ public:
 
 private:
     // LoadAssets and RedrawAll; false when the load raised.
-    bool TryLoadTextures(const QString &Dir);
+    bool TryLoadTextures(const std::string &Dir);
 
     TSettingsHost &FHost;
 };

@@ -71,7 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     std::vector<std::pair<std::string, std::string>> names = {
         {"Application", "Fullscreen"},      {"Options", "Enable Animations"}, {"Options", "Enable Sound Effects"},
         {"Options", "Textures Folder"},     {"Options", "Play with PC"},      {"Options", "Enable hints"},
-        {"Options", "Show calculations"},   {"Options", "Difficulty"},        {section, key},
+        {"Options", "Show calculations"},   {"Options", "Difficulty"},        {"Application", "Window Left"},
+        {"Application", "Window Top"},      {"Application", "Window Width"},  {"Application", "Window Height"},
+        {section, key},
     };
 
     TIniText text(file);

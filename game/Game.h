@@ -27,6 +27,8 @@ struct TPlayerOptions {
     bool EnableHints = true;
     bool ShowCalculations = false; // post the computer player's reason as a notification
     uint8_t Difficulty = 3;        // 0 "Too Easy", 1 "Easy", 2 "Beginner", 3 "Hard"; above 3 plays as 3
+
+    friend bool operator==(const TPlayerOptions &, const TPlayerOptions &) = default;
 };
 
 class TGame {

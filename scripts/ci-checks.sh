@@ -12,6 +12,10 @@
 #              compared against Wine's own private-profile functions
 #   fuzz       every fuzz target for FUZZ_SECONDS (default 60) from the seeds
 #              in fuzz/seeds (fuzz-build/)
+#   package    the Debian package built (build-deb/, scripts/package.sh),
+#              checked by lintian, installed on this machine with apt-get
+#              (CI runs as root), its game started and looked at, and
+#              removed again (tests/e2e/InstallPackage.sh)
 #
 #   bash scripts/ci-checks.sh              # every stage
 #   bash scripts/ci-checks.sh noqt windows # just these
@@ -25,7 +29,7 @@ root="$(pwd)"
 jobs="${JOBS:-$(nproc)}"
 
 stages=("$@")
-if ((${#stages[@]} == 0)); then stages=(install layering asan noqt windows fuzz); fi
+if ((${#stages[@]} == 0)); then stages=(install layering asan noqt windows fuzz package); fi
 
 # What the stages need beyond the project's own packages: clang and its
 # fuzzing runtime, the Windows cross compiler, Wine, GoogleTest's source.
@@ -117,6 +121,12 @@ stage_windows() {
 
 stage_fuzz() {
   FUZZ_SECONDS="${FUZZ_SECONDS:-60}" bash scripts/fuzz.sh
+}
+
+stage_package() {
+  rm -f build-deb/trisk_*.deb
+  JOBS="$jobs" bash scripts/package.sh &&
+    bash tests/e2e/InstallPackage.sh build-deb/trisk_*.deb com.ferrowsoftware.Trisk
 }
 
 # A stage runs as the condition of an "if", where "set -e" does not hold:

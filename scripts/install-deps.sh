@@ -20,6 +20,9 @@ TEST_PACKAGES=(
   # the screen-reader test: a session bus, the accessibility bus and registry,
   # the bus's Python client, a window manager
   dbus at-spi2-core python3-pyatspi openbox
+  # the Debian package: CPack's dependency lookup (dpkg-shlibdeps, which
+  # wants file), the hardening flags (dpkg-buildflags), and its checker
+  dpkg-dev file lintian
 )
 
 if (($# == 0)); then

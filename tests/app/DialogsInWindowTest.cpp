@@ -1,12 +1,13 @@
 // The dialogs as the running window opens them: the error dialog and its
 // closing sound, a dialog over another, the end-of-game headings, the
-// credits, the pointer after a dialog has gone, and the platform's report of
-// what no handler caught.
+// credits, the keys card, the pointer after a dialog has gone, and the
+// platform's report of what no handler caught.
 
 #include "WindowFixture.h"
 
 #include "dialogs/AttributionUI.h"
 #include "dialogs/Error.h"
+#include "dialogs/KeysUI.h"
 #include "dialogs/WinUI.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <QTimer>
 
 #include <filesystem>
 #include <stdexcept>
@@ -107,6 +109,36 @@ TEST_F(DialogsInWindowTest, CreditsAreBuiltAfreshForEachOpening)
     EXPECT_EQ(Modals->Titles, (QStringList{QStringLiteral("Credits"), QStringLiteral("Credits")}));
     EXPECT_EQ(Sounds->Started, (QStringList{QStringLiteral("close_menu.wav"), QStringLiteral("close_menu.wav")}));
     EXPECT_EQ(DialogsAlive(), 0);
+}
+
+// F1 brings up the keys card wherever the keyboard is (the window, the
+// board, the bar), Escape puts it away, and the closing sound follows.
+TEST_F(DialogsInWindowTest, F1OpensTheKeysCardFromAnywhereAndEscapeClosesIt)
+{
+    StartWindow();
+    Modals.reset(); // the card is answered here, with its key
+    for (QWidget *part : {static_cast<QWidget *>(Form.get()), static_cast<QWidget *>(&Form->DrawBox()),
+                          static_cast<QWidget *>(&Form->ButtonBox())}) {
+        SCOPED_TRACE(part->objectName().toStdString());
+        Sounds->Started.clear();
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto *card = qobject_cast<TKeysForm *>(QApplication::activeModalWidget());
+            ASSERT_NE(card, nullptr) << "the keys card is the modal window";
+            shown = card->isVisible();
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            QApplication::sendEvent(card->focusWidget(), &escape);
+            if (card->ModalResult() != mrOk) {
+                ADD_FAILURE() << "Escape left the card open";
+                card->Close();
+            }
+        });
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(part, &f1);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(DialogsAlive(), 0);
+        EXPECT_EQ(Sounds->Started, QStringList{QStringLiteral("close_menu.wav")});
+    }
 }
 
 // The end-of-game dialog's heading names the winner; "Play again" gives an

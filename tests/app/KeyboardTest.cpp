@@ -225,7 +225,7 @@ TEST_F(KeyboardTest, ButtonsHaveToolTips)
         int button;
         QString tip;
     } bar[] = {
-        {0, QStringLiteral("Menu: S saves the game, L loads it, Ctrl+Z takes back a move")},
+        {0, QStringLiteral("Menu: S saves the game, L loads it, Ctrl+Z takes back a move, F1 shows every key")},
         {1, QStringLiteral("New game (N)")},
         {2, QStringLiteral("Settings")},
         {5, QStringLiteral("Hint (H)")},

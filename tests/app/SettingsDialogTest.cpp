@@ -302,7 +302,7 @@ TEST_F(SettingsDialogTest, PickedFolderIsLoadedAndDrawn)
     const QString second = MakeFolder(QStringLiteral("Second"), SecondColour);
     for (const QString &answer : {second, QStringLiteral("Second")}) {
         SCOPED_TRACE(answer.toStdString());
-        Form->SettingsVariables().TexturesFolder = QStringLiteral(".\\Assets");
+        Form->SettingsVariables().TexturesFolder = ".\\Assets";
         Form->LoadAssets(Form->TexturesFolder());
         const int renders = Form->DrawBox().BoardRenders();
         auto dialog = MakeDialog();
@@ -334,7 +334,7 @@ TEST_F(SettingsDialogTest, FolderWithoutTexturesIsReportedAndRolledBack)
         Modals->Texts.clear();
         // Start from a picked folder of its own, so it can be broken.
         const QString previous = MakeFolder(QStringLiteral("Previous%1").arg(c.previousBroken), SecondColour);
-        Form->SettingsVariables().TexturesFolder = QDir::toNativeSeparators(previous);
+        Form->SettingsVariables().TexturesFolder = QDir::toNativeSeparators(previous).toStdString();
         Form->LoadAssets(Form->TexturesFolder());
         Form->RedrawAll();
         const QString bad = MakeFolder(QStringLiteral("Bad%1").arg(c.previousBroken), qRgb(1, 2, 3),
@@ -377,7 +377,7 @@ TEST_F(SettingsDialogTest, ResetLoadsTheDefaultFolderOrSaysItCannot)
         Modals->Titles.clear();
         Modals->Texts.clear();
         const QString other = MakeFolder(QStringLiteral("Other"), SecondColour);
-        Form->SettingsVariables().TexturesFolder = QDir::toNativeSeparators(other);
+        Form->SettingsVariables().TexturesFolder = QDir::toNativeSeparators(other).toStdString();
         Form->LoadAssets(Form->TexturesFolder());
         if (c.defaultBroken) {
             ASSERT_TRUE(QFile::remove(Scratch.filePath(QStringLiteral("Assets/game_board.png"))));

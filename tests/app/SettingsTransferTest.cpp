@@ -6,6 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <utility>
+
+#ifdef _WIN32
+#include "platform/WideText.h"
+
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -72,16 +80,16 @@ TSettings With(void (*change)(TSettings &))
 TEST_F(SettingsTest, ValuesReadAsTheirEncodingSays)
 {
     const TLoadCase cases[] = {
-        {"difficulty 7 stays 7", "Difficulty=7", With([](TSettings &s) { s.Difficulty = 7; })},
-        {"300 keeps its low byte", "Difficulty=300", With([](TSettings &s) { s.Difficulty = 44; })},
-        {"-1 keeps its low byte", "Difficulty=-1", With([](TSettings &s) { s.Difficulty = 255; })},
-        {"hexadecimal", "Difficulty=0x1", With([](TSettings &s) { s.Difficulty = 1; })},
+        {"difficulty 7 stays 7", "Difficulty=7", With([](TSettings &s) { s.Player.Difficulty = 7; })},
+        {"300 keeps its low byte", "Difficulty=300", With([](TSettings &s) { s.Player.Difficulty = 44; })},
+        {"-1 keeps its low byte", "Difficulty=-1", With([](TSettings &s) { s.Player.Difficulty = 255; })},
+        {"hexadecimal", "Difficulty=0x1", With([](TSettings &s) { s.Player.Difficulty = 1; })},
         {"yes is no integer", "Enable hints=yes", TSettings{}},
-        {"0 is false", "Enable hints=0", With([](TSettings &s) { s.EnableHints = false; })},
-        {"any other integer is true", "Show calculations=-3", With([](TSettings &s) { s.ShowCalculations = true; })},
+        {"0 is false", "Enable hints=0", With([](TSettings &s) { s.Player.EnableHints = false; })},
+        {"any other integer is true", "Show calculations=-3", With([](TSettings &s) { s.Player.ShowCalculations = true; })},
         {"empty folder used as it is", "Textures Folder=", With([](TSettings &s) { s.TexturesFolder = ""; })},
         {"names in any case, blanks trimmed", "  PLAY WITH PC = 0 \r\nenable animations=0\r\nENABLE SOUND EFFECTS=0",
-         With([](TSettings &s) { s.PlayWithPC = s.EnableAnimations = s.EnableSoundEffects = false; })},
+         With([](TSettings &s) { s.Player.PlayWithPC = s.EnableAnimations = s.EnableSoundEffects = false; })},
     };
     for (const auto &c : cases) {
         Settings = TSettings{};
@@ -139,8 +147,8 @@ TEST_F(SettingsTest, OtherSectionsKeysAndLinesSurviveASave)
             "[Last]\n"
             "x=y");
     Load();
-    EXPECT_EQ(Settings.Difficulty, 1);
-    Settings.Difficulty = 2;
+    EXPECT_EQ(Settings.Player.Difficulty, 1);
+    Settings.Player.Difficulty = 2;
     Save();
     EXPECT_EQ(ReadAll(File), "; kept by hand\n"
                              "[Window]\n"
@@ -161,6 +169,95 @@ TEST_F(SettingsTest, OtherSectionsKeysAndLinesSurviveASave)
                              "[Application]\r\n"
                              "Fullscreen=0\r\n");
 }
+
+// The window's place goes to "Application" beside "Fullscreen"; the lines of
+// the other keys stay byte for byte what they were.
+TEST_F(SettingsTest, WindowBoundsRoundTripBesideTheOtherKeys)
+{
+    const std::string bounds = "Window Left=200\r\n"
+                               "Window Top=150\r\n"
+                               "Window Width=800\r\n"
+                               "Window Height=600\r\n";
+    Settings.WindowBounds = TWindowBounds{200, 150, 800, 600};
+    Save();
+    std::string expected = FirstRunFile;
+    expected.insert(expected.find("[Options]"), bounds);
+    EXPECT_EQ(ReadAll(File), expected);
+
+    const TSettings written = Settings;
+    Settings = TSettings{};
+    Load();
+    EXPECT_EQ(Settings, written);
+
+    // Written into a file of the older keys, they join its "Application"
+    // section and change nothing else.
+    Prepare(FirstRunFile);
+    Save();
+    EXPECT_EQ(ReadAll(File), expected);
+}
+
+TEST_F(SettingsTest, WindowBoundsCountOnlyAsFourIntegers)
+{
+    struct TCase {
+        const char *Name;
+        std::string Lines; // of [Application]
+        std::optional<TWindowBounds> Expected;
+    };
+    const TCase cases[] = {
+        {"all four", "Window Left=-40\r\nWindow Top=0x10\r\nWindow Width=800\r\nWindow Height=600",
+         TWindowBounds{-40, 16, 800, 600}},
+        {"any case, blanks", "window left = 1 \r\nWINDOW TOP=2\r\nWindow Width=3\r\nWindow Height= 4",
+         TWindowBounds{1, 2, 3, 4}},
+        {"a width of text", "Window Left=200\r\nWindow Top=150\r\nWindow Width=abc\r\nWindow Height=600",
+         std::nullopt},
+        {"one missing", "Window Left=200\r\nWindow Top=150\r\nWindow Width=800", std::nullopt},
+        {"beyond 32 bits", "Window Left=0\r\nWindow Top=0\r\nWindow Width=99999999999\r\nWindow Height=600",
+         std::nullopt},
+        {"empty", "Window Left=\r\nWindow Top=0\r\nWindow Width=800\r\nWindow Height=600", std::nullopt},
+        // Negative and huge sizes are integers: the window judges them.
+        {"negative and huge", "Window Left=0\r\nWindow Top=0\r\nWindow Width=-5\r\nWindow Height=2147483647",
+         TWindowBounds{0, 0, -5, 2147483647}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Settings = TSettings{};
+        Prepare("[Application]\r\n" + c.Lines + "\r\n");
+        Load();
+        EXPECT_EQ(Settings.WindowBounds, c.Expected);
+        TSettings others = Settings;
+        others.WindowBounds.reset();
+        EXPECT_EQ(others, TSettings{}) << "nothing else changes";
+    }
+}
+
+#ifdef _WIN32
+// The system's own private-profile reading of a file the program wrote
+// finds every key with the value the program reads.
+TEST_F(SettingsTest, TheSystemReadsTheWrittenFileAlike)
+{
+    Settings.WindowBounds = TWindowBounds{-1200, 40, 1019, 738};
+    Settings.Player.Difficulty = 2;
+    Settings.TexturesFolder = "C:\\Textures\\Mine";
+    Save();
+    const TIniFile ini(File.string());
+    const std::pair<const char *, const char *> keys[] = {
+        {"Application", "Fullscreen"},        {"Application", "Window Left"},  {"Application", "Window Top"},
+        {"Application", "Window Width"},      {"Application", "Window Height"}, {"Options", "Enable Animations"},
+        {"Options", "Enable Sound Effects"},  {"Options", "Textures Folder"},  {"Options", "Play with PC"},
+        {"Options", "Enable hints"},          {"Options", "Show calculations"}, {"Options", "Difficulty"},
+    };
+    for (const auto &[section, key] : keys) {
+        SCOPED_TRACE(key);
+        std::wstring buffer(1024, L'\0');
+        const DWORD length = ::GetPrivateProfileStringW(WideFromUtf8(section).c_str(), WideFromUtf8(key).c_str(),
+                                                        L"(absent)", buffer.data(), static_cast<DWORD>(buffer.size()),
+                                                        File.wstring().c_str());
+        buffer.resize(length);
+        EXPECT_EQ(Utf8FromWide(buffer), ini.ReadString(section, key, "(absent)"));
+        EXPECT_NE(Utf8FromWide(buffer), "(absent)");
+    }
+}
+#endif
 
 TEST_F(SettingsTest, AFolderThatCannotBeMadeRaisesAndChangesNothing)
 {

@@ -17,7 +17,7 @@ TEST_F(WindowTest, SoundsOffPlaysNothingAtAll)
     Click(c0.X, c0.Y);              // would be click.wav
     Click(c0.X, c0.Y);              // would be notif.wav
     Form->MakeError(QStringLiteral("Title"), QStringLiteral("Text")); // would be close_menu.wav
-    Form->SettingsVariables().TexturesFolder = QStringLiteral(".\\NoSuchFolder");
+    Form->SettingsVariables().TexturesFolder = ".\\NoSuchFolder";
     Form->PlaySoundEffect(QStringLiteral("click.wav")); // would beep
     EXPECT_TRUE(Sounds->Started.isEmpty());
     EXPECT_EQ(Sounds->Beeps, 0);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QProcess>
 
 #include <vector>
 
@@ -91,6 +92,40 @@ TEST_F(WindowTest, DebugModeOnlyForTheExactSwitchWithHyphenOrSlash)
     }
     const char *none[] = {"app_window_test"};
     Ferrow::SetCommandLine(1, none);
+}
+
+// Asked for help or the version, the program answers on the terminal and
+// ends without opening a window, also where there is no display at all.
+TEST(CommandLineTest, HelpAndVersionAnswerWithoutAWindow)
+{
+    struct Case {
+        QStringList arguments;
+        QString firstLine;
+        QString contains;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--version")}, QStringLiteral("Trisk ") + QStringLiteral(TRISK_VERSION), {}},
+        {{QStringLiteral("--help")}, QStringLiteral("Usage: trisk [--help] [--version] [-debug]"),
+         QStringLiteral("F1")},
+        {{QStringLiteral("-debug"), QStringLiteral("--help"), QStringLiteral("--unknown")},
+         QStringLiteral("Usage: trisk [--help] [--version] [-debug]"), QStringLiteral("--version")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TRISK_PROGRAM), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        EXPECT_EQ(out.section(QLatin1Char('\n'), 0, 0), c.firstLine) << out.toStdString();
+        EXPECT_TRUE(out.contains(c.contains)) << out.toStdString();
+    }
 }
 
 namespace {

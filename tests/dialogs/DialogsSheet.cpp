@@ -1,11 +1,12 @@
-// trisk-dialogs-sheet: the error, end-of-game and credits dialogs as the
-// player sees them, side by side in one PNG, so that a person can judge
+// trisk-dialogs-sheet: the error, end-of-game and credits dialogs and the
+// keys card as the player sees them, side by side in one PNG, so that a person can judge
 // their look at a glance:
 //
 //     build/tests/dialogs/trisk-dialogs-sheet FILE.png
 
 #include "dialogs/AttributionUI.h"
 #include "dialogs/Error.h"
+#include "dialogs/KeysUI.h"
 #include "dialogs/WinUI.h"
 #include "platform/Application.h"
 #include "tests/dialogs/FormShot.h"
@@ -44,6 +45,8 @@ int main(int argc, char **argv)
     shots.push_back(Shot(win));
     TAboutForm about(&main);
     shots.push_back(Shot(about));
+    TKeysForm keys(&main);
+    shots.push_back(Shot(keys));
 
     int width = 0;
     int height = 0;

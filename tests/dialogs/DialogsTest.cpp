@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -17,8 +20,10 @@
 
 #include "dialogs/AttributionUI.h"
 #include "dialogs/Error.h"
+#include "dialogs/KeysUI.h"
 #include "dialogs/SettingsUI.h"
 #include "dialogs/WinUI.h"
+#include "platform/Fonts.h"
 #include "platform/Picture.h"
 #include "platform/QtColor.h"
 #include "tests/dialogs/FormShot.h"
@@ -114,6 +119,7 @@ const std::vector<TDialogKind> &DialogKinds()
         {"error", [](QWidget *o) { return std::make_unique<TErrorForm>(o); }, {534, 319}, "Error text"},
         {"end of game", [](QWidget *o) { return std::make_unique<TWinForm>(o); }, {600, 300}, "Player has won"},
         {"credits", [](QWidget *o) { return std::make_unique<TAboutForm>(o); }, {640, 500}, "Credits"},
+        {"keys", [](QWidget *o) { return std::make_unique<TKeysForm>(o); }, {880, 660}, "Keys"},
     };
     return kinds;
 }
@@ -194,7 +200,7 @@ TEST_F(DialogsTest, ChildrenComeInTheirOrderAndPlaces)
          {"Label1", {56, 288, 0, 0}},
          {"CButton1", {439, 422, 177, 49}}},
     };
-    for (std::size_t k = 0; k < DialogKinds().size(); ++k) {
+    for (std::size_t k = 0; k < expected.size(); ++k) {
         SCOPED_TRACE(DialogKinds()[k].Name);
         const auto form = DialogKinds()[k].Make(&Main);
         std::vector<QWidget *> children;
@@ -344,13 +350,14 @@ TEST_F(DialogsTest, EscapeClosesTheSettingsAndTheCredits)
         {
             return {FSound, FAnimations, FHints, FCalculations, FFolder};
         }
+        std::string DefaultTexturesFolder() const override { return ".\\Assets"; }
         void LoadAssets(const QString &) override {}
         void RedrawAll() override {}
         void MakeError(const QString &, const QString &) override {}
 
     private:
         bool FSound = true, FAnimations = true, FHints = true, FCalculations = false;
-        QString FFolder = QString::fromLatin1(DefaultTexturesFolder);
+        std::string FFolder = ".\\Assets";
     } host;
 
     const std::function<std::unique_ptr<TDialogFrame>()> dialogs[] = {
@@ -422,4 +429,113 @@ TEST_F(DialogsTest, CreditsReadFromTopToBottom)
 
     WhenModal([&](TForm &) { Key(*form.focusWidget(), Qt::Key_Return, QStringLiteral("\r")); });
     EXPECT_EQ(form.ShowModal(), mrOk);
+}
+
+namespace {
+
+// A language whose every text of the keys card runs half as long again as
+// the English, as a longer language's would.
+class TLongerTexts : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QLatin1String(context) != QLatin1String("TKeysForm"))
+            return QString();
+        const QString text = QString::fromUtf8(source);
+        return text + QLatin1Char(' ') + text.left(text.size() / 2);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// Every key of the main window, each with what it does; the card is a
+// dialog to a screen reader, named by its heading.
+TEST_F(DialogsTest, KeysCardListsEveryKey)
+{
+    TKeysForm form(&Main);
+    EXPECT_EQ(form.WinTitle->Caption(), QStringLiteral("Keys"));
+    QStringList keys;
+    for (const TKeysForm::TRow &row : form.Rows) {
+        keys << row.Key->Caption();
+        EXPECT_TRUE(row.Does->Caption().endsWith(QLatin1Char('.'))) << row.Does->Caption().toStdString();
+    }
+    const QString all = keys.join(QStringLiteral(", "));
+    for (const char *key : {"n", "r", "s", "l", "h", "a", "Ctrl+Z", "Ctrl+Y", "F11", "Escape", "F1", "Tab",
+                            "Shift+Tab", "Arrow keys", "Return", "Space"})
+        EXPECT_TRUE(all.split(QStringLiteral(", ")).contains(QLatin1String(key))) << key << " in " << all.toStdString();
+
+    const QImage shot = Shot(form);
+    for (const TKeysForm::TRow &row : form.Rows) {
+        EXPECT_TRUE(HasWhite(shot, row.Key->geometry())) << row.Key->Caption().toStdString();
+        EXPECT_TRUE(HasWhite(shot, row.Does->geometry())) << row.Does->Caption().toStdString();
+    }
+
+    QAccessibleInterface *card = QAccessible::queryAccessibleInterface(&form);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->role(), QAccessible::Dialog);
+    EXPECT_EQ(card->text(QAccessible::Name), QStringLiteral("Keys"));
+}
+
+TEST_F(DialogsTest, KeysCardClosesOnReturnOrEscape)
+{
+    struct TCase {
+        const char *Name;
+        int Key;
+        QString Text;
+        bool ToTheForm; // else to the focused control
+    };
+    const TCase cases[] = {
+        {"Return", Qt::Key_Return, QStringLiteral("\r"), false},
+        {"Escape", Qt::Key_Escape, QStringLiteral("\x1b"), false},
+        {"Return to the card", Qt::Key_Return, QStringLiteral("\r"), true},
+        {"Escape to the card", Qt::Key_Escape, QStringLiteral("\x1b"), true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TKeysForm form(&Main);
+        WhenModal([&](TForm &shown) {
+            ASSERT_NE(shown.focusWidget(), nullptr);
+            Key(c.ToTheForm ? static_cast<QWidget &>(shown) : *shown.focusWidget(), c.Key, c.Text);
+        });
+        EXPECT_EQ(form.ShowModal(), mrOk);
+        EXPECT_FALSE(form.isVisible());
+    }
+}
+
+// Each text wraps inside its column and its row grows to hold it; the rows
+// stay above the button, also when every text runs half as long again.
+TEST_F(DialogsTest, KeysCardTextsFitTheirPlacesInALongerLanguage)
+{
+    for (const bool longer : {false, true}) {
+        SCOPED_TRACE(longer ? "longer texts" : "English");
+        TLongerTexts translator;
+        if (longer)
+            QCoreApplication::installTranslator(&translator);
+        TKeysForm form(&Main);
+        QCoreApplication::removeTranslator(&translator);
+        if (longer) {
+            EXPECT_TRUE(form.Rows[0].Does->Caption().size() > 20) << "the longer texts are in use";
+        }
+
+        int bottom = TKeysForm::RowsTop;
+        for (const TKeysForm::TRow &row : form.Rows) {
+            for (TLabel *label : {row.Key, row.Does}) {
+                SCOPED_TRACE(label->Caption().toStdString());
+                const TResolvedFont font = ResolveFont(label->Font, label->Caption());
+                const QRect needs = QFontMetrics(font.Font).boundingRect(
+                    QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, font.Text);
+                EXPECT_LE(needs.width(), label->width()) << "no word wider than its column";
+                EXPECT_LE(needs.height(), label->height()) << "every line inside the label";
+                EXPECT_GE(label->y(), bottom) << "below the row before";
+            }
+            EXPECT_LT(row.Key->geometry().right(), row.Does->x());
+            EXPECT_LE(row.Does->geometry().right(), TKeysForm::ClientWidth - 40);
+            bottom = std::max(row.Key->geometry().bottom(), row.Does->geometry().bottom()) + 1;
+        }
+        EXPECT_LE(bottom + 12, form.CButton1->y()) << "room left above the button";
+        if (!longer) {
+            EXPECT_LE(bottom + 90, form.CButton1->y()) << "English leaves room for a longer language";
+        }
+    }
 }

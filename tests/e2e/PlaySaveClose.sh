@@ -2,7 +2,7 @@
 # The real program, end to end: started under an X server of its own with a
 # fresh data folder, played with real pointer clicks and a real key press,
 # then closed with the title strip's close button. Checks the saved game and
-# the settings file byte for byte.
+# the settings file (with where the window stood) byte for byte.
 #
 # Usage: PlaySaveClose.sh TRISK WORKING-DIR
 #   TRISK          the program
@@ -103,7 +103,9 @@ wait "$trisk_pid" || status=$?
 unset 'pids[-1]' # the program, started last, has ended
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$scratch/trisk.log")"
 
-printf '%s\r\n' '[Application]' 'Fullscreen=0' '[Options]' 'Enable Animations=1' 'Enable Sound Effects=1' \
+# The first-run file, with where the window stood beside "Fullscreen".
+printf '%s\r\n' '[Application]' 'Fullscreen=0' "Window Left=$X" "Window Top=$Y" "Window Width=$WIDTH" \
+  "Window Height=$HEIGHT" '[Options]' 'Enable Animations=1' 'Enable Sound Effects=1' \
   'Textures Folder=.\Assets' 'Play with PC=1' 'Enable hints=1' 'Show calculations=0' 'Difficulty=3' \
   >"$scratch/expected-settings"
 settings="$data/FerrowSoftware/Trisk/settings.ini"
