@@ -93,7 +93,7 @@ TBoardView::TBoardView(QWidget *Parent, TGame &Game, const TTextureSet &Textures
     FClearHighlight->OnTimer = [this] { ClearHighlightTimer(); };
 
     SetAccessibleRole(*this, QAccessible::Grouping);
-    setAccessibleName(QStringLiteral("Board"));
+    setAccessibleName(tr("Board"));
     AccessibleItems = [this] { return BoardItems(); };
 }
 
@@ -475,7 +475,7 @@ std::vector<TAccessibleItem> TBoardView::BoardItems()
         TAccessibleItem cell;
         cell.Name = CellAccessibleName(static_cast<int>(i), FGame.Board[i].Content);
         if (static_cast<int32_t>(i) == FGame.HighlightedCell)
-            cell.Description = QStringLiteral("Hint");
+            cell.Description = tr("Hint");
         cell.Bounds = CellBounds(static_cast<int32_t>(i));
         cell.Focusable = true;
         cell.Focused = static_cast<int32_t>(i) == FFocusedCell;

@@ -25,6 +25,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +52,8 @@ QString DebugOverlayText(int Width, int Height, TContent Turn);
 QString CellAccessibleName(int Cell, TContent Content);
 
 class TBoardView : public TPaintBox {
+    Q_DECLARE_TR_FUNCTIONS(TBoardView)
+
 public:
     // Shows Game's board with Textures; both outlive the view, as does the
     // window's KeyboardUse, which says when the focus mark shows.

@@ -42,14 +42,23 @@ constexpr int MenuButtonGap = 30;
 constexpr int ButtonGap = 10;
 
 const std::array<const char *, ButtonCount> ButtonNames{
-    "Menu", "New game", "Settings", "Credits", "Opponent", "Hint", "Computer move", "Difficulty",
+    QT_TRANSLATE_NOOP("TButtonBar", "Menu"),     QT_TRANSLATE_NOOP("TButtonBar", "New game"),
+    QT_TRANSLATE_NOOP("TButtonBar", "Settings"), QT_TRANSLATE_NOOP("TButtonBar", "Credits"),
+    QT_TRANSLATE_NOOP("TButtonBar", "Opponent"), QT_TRANSLATE_NOOP("TButtonBar", "Hint"),
+    QT_TRANSLATE_NOOP("TButtonBar", "Computer move"), QT_TRANSLATE_NOOP("TButtonBar", "Difficulty"),
 };
 // The keys that do what a button does (none for the others). The menu's
 // tooltip also tells of the keys no button has: save, load, take back, and
 // the one that lists them all.
 const std::array<const char *, ButtonCount> ButtonKeys{
-    "S saves the game, L loads it, Ctrl+Z takes back a move, F1 shows every key", "N", nullptr, nullptr, nullptr,
-    "H", "A", nullptr,
+    QT_TRANSLATE_NOOP("TButtonBar", "%1: S saves the game, L loads it, Ctrl+Z takes back a move, F1 shows every key"),
+    QT_TRANSLATE_NOOP("TButtonBar", "%1 (N)"),
+    nullptr,
+    nullptr,
+    nullptr,
+    QT_TRANSLATE_NOOP("TButtonBar", "%1 (H)"),
+    QT_TRANSLATE_NOOP("TButtonBar", "%1 (A)"),
+    nullptr,
 };
 
 } // namespace
@@ -100,7 +109,7 @@ TButtonBar::TButtonBar(QWidget *Parent, const TPlayerOptions &Options, const TTe
     FMenuAnim->OnTimer = [this] { MenuAnimTimer(); };
 
     SetAccessibleRole(*this, QAccessible::ToolBar);
-    setAccessibleName(QStringLiteral("Game buttons"));
+    setAccessibleName(tr("Game buttons"));
     AccessibleItems = [this] { return BarItems(); };
 }
 
@@ -109,7 +118,7 @@ QString TButtonBar::ButtonName(int Index) const
     switch (Index) {
     case 4: return OpponentButtonName(FOptions.PlayWithPC);
     case 7: return DifficultyButtonName(DifficultyName(FOptions.Difficulty));
-    default: return QString::fromLatin1(ButtonNames[static_cast<std::size_t>(Index)]);
+    default: return tr(ButtonNames[static_cast<std::size_t>(Index)]);
     }
 }
 
@@ -117,12 +126,9 @@ QString TButtonBar::ButtonToolTip(int Index) const
 {
     if (Index == 7 && !DifficultyName(FOptions.Difficulty).isEmpty())
         return DifficultyButtonName(LevelRecordLine(FActions.Record(), FOptions.Difficulty));
+    // The name, with the key that does the same in a sentence of its own.
     const char *key = ButtonKeys[static_cast<std::size_t>(Index)];
-    if (key == nullptr)
-        return ButtonName(Index);
-    // A single letter in brackets; a longer hint after a dash.
-    return ButtonName(Index) +
-           (key[1] == '\0' ? QStringLiteral(" (%1)").arg(QLatin1String(key)) : QStringLiteral(": ") + QLatin1String(key));
+    return key == nullptr ? ButtonName(Index) : tr(key).arg(ButtonName(Index));
 }
 
 int32_t ButtonSide(int32_t BarWidth, int32_t BarHeight)

@@ -18,6 +18,7 @@
 #include "platform/Controls.h"
 #include "platform/SystemTypes.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -74,6 +75,8 @@ public:
 };
 
 class TButtonBar : public TPaintBox {
+    Q_DECLARE_TR_FUNCTIONS(TButtonBar)
+
 public:
     static constexpr int ButtonCount = 8;
 

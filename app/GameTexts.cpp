@@ -20,6 +20,18 @@ QString SideName(TContent Side)
 
 } // namespace
 
+QString Translated(const TGameText &Text)
+{
+    if (Text.Context.empty())
+        return QString::fromStdString(Text.Source);
+    const QString pattern = QCoreApplication::translate(Text.Context.c_str(), Text.Source.c_str(), nullptr, Text.Count);
+    std::vector<std::string> arguments;
+    arguments.reserve(Text.Arguments.size());
+    for (const TGameText &argument : Text.Arguments)
+        arguments.push_back(Translated(argument).toStdString());
+    return QString::fromStdString(FillArguments(pattern.toStdString(), arguments, -1));
+}
+
 QString CellPlaceName(int32_t Cell)
 {
     static const std::array<const char *, CellCount> places{
@@ -45,10 +57,10 @@ QString ContentName(TContent Content)
 QString DifficultyName(uint8_t Difficulty)
 {
     switch (Difficulty) {
-    case 0: return QStringLiteral("Too Easy");
-    case 1: return QStringLiteral("Easy");
-    case 2: return QStringLiteral("Beginner");
-    case 3: return QStringLiteral("Hard");
+    case 0: return Tr(QT_TRANSLATE_NOOP("GameTexts", "Too Easy"));
+    case 1: return Tr(QT_TRANSLATE_NOOP("GameTexts", "Easy"));
+    case 2: return Tr(QT_TRANSLATE_NOOP("GameTexts", "Beginner"));
+    case 3: return Tr(QT_TRANSLATE_NOOP("GameTexts", "Hard"));
     default: return QString();
     }
 }

@@ -7,11 +7,15 @@
 #include "game/Board.h"
 #include "game/Evaluator.h"
 #include "game/GameRecord.h"
+#include "game/GameText.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <vector>
+
+// A text of the game core in the player's language, its arguments filled in.
+QString Translated(const TGameText &Text);
 
 // "Top left", "Top centre", ... "Bottom right" for cells 0 to 8.
 QString CellPlaceName(int32_t Cell);

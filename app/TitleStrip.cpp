@@ -151,15 +151,15 @@ TTitleStrip::TTitleStrip(QWidget &Window, TTitleStripActions &Actions, Ferrow::C
         button->setFocusPolicy(Qt::TabFocus);
         button->installEventFilter(this);
     }
-    CPanel4->setToolTip(QStringLiteral("Minimise"));
-    CPanel1->setToolTip(QStringLiteral("Close"));
+    CPanel4->setToolTip(tr("Minimise"));
+    CPanel1->setToolTip(tr("Close"));
 
     // A screen reader hears the name the strip shows and the buttons' names.
     SetAccessibleRole(*Label1, QAccessible::StaticText);
     Label1->setAccessibleName(Label1->Caption());
     SetAccessibleRole(*TurnLabel, QAccessible::StaticText);
-    CPanel1->setAccessibleName(QStringLiteral("Close"));
-    CPanel4->setAccessibleName(QStringLiteral("Minimise"));
+    CPanel1->setAccessibleName(tr("Close"));
+    CPanel4->setAccessibleName(tr("Minimise"));
     NameFullscreenButton();
 }
 
@@ -196,9 +196,8 @@ void TTitleStrip::SetFullscreen(bool Value)
 
 void TTitleStrip::NameFullscreenButton()
 {
-    const QString name = FFullscreen ? QStringLiteral("Leave full screen") : QStringLiteral("Full screen");
-    CPanel5->setAccessibleName(name);
-    CPanel5->setToolTip(name + (FFullscreen ? QStringLiteral(" (F11 or Escape)") : QStringLiteral(" (F11)")));
+    CPanel5->setAccessibleName(FFullscreen ? tr("Leave full screen") : tr("Full screen"));
+    CPanel5->setToolTip(FFullscreen ? tr("Leave full screen (F11 or Escape)") : tr("Full screen (F11)"));
 }
 
 // ---------------------------------------------------------------------------

@@ -14,6 +14,8 @@
 #include "pack/visual/Panels.h"
 #include "platform/Controls.h"
 
+#include <QCoreApplication>
+
 class TCanvas;
 namespace Ferrow {
 class CImage;
@@ -31,6 +33,8 @@ public:
 };
 
 class TTitleStrip : public Ferrow::CPanel {
+    Q_DECLARE_TR_FUNCTIONS(TTitleStrip)
+
 public:
     static constexpr int StripHeight = 31;
 

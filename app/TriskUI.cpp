@@ -8,7 +8,10 @@
 #include "dialogs/KeysUI.h"
 #include "dialogs/SettingsUI.h"
 #include "dialogs/WinUI.h"
+#include "game/SaveGame.h"
 #include "pack/SysUtils.h"
+#include "platform/IniFile.h"
+#include "platform/TextFile.h"
 #include "pack/visual/Image.h"
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
@@ -21,7 +24,10 @@
 #include <QScreen>
 
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -43,6 +49,19 @@ constexpr int EndOfGamePauseMs = 600;
 QString FromStd(const std::string &s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// What the system said of a file or folder that could not be used, when the
+// failure was one.
+std::optional<std::error_code> FileErrorCode(const std::exception &Error)
+{
+    if (const auto *folder = dynamic_cast<const std::filesystem::filesystem_error *>(&Error))
+        return folder->code();
+    if (const auto *ini = dynamic_cast<const EIniFileException *>(&Error); ini != nullptr && ini->Code())
+        return ini->Code();
+    if (const auto *file = dynamic_cast<const EFileError *>(&Error); file != nullptr && file->Code())
+        return file->Code();
+    return std::nullopt;
 }
 
 } // namespace
@@ -130,8 +149,12 @@ void TVelkaForm::FormCreate()
     // What was read before a failure keeps its new value.
     try {
         TransferSettings(true);
-    } catch (const std::exception &) {
-        MakeError(QStringLiteral("Settings error"), QStringLiteral("The app settings could not be loaded."));
+    } catch (const std::exception &Error) {
+        // The folder and the reason, when the data folder is what failed.
+        const std::optional<std::error_code> code = FileErrorCode(Error);
+        MakeError(tr("Settings error"), code ? tr("The app settings could not be loaded from %1. %2.")
+                                                   .arg(FromStd(GameDataFolderName()), Translated(FileProblemText(*code)))
+                                             : tr("The app settings could not be loaded."));
     }
     ApplyWindowBounds();
 
@@ -140,13 +163,11 @@ void TVelkaForm::FormCreate()
         LoadAssets(TexturesFolder());
     } catch (const std::exception &) {
         try {
-            MakeError(QStringLiteral("Texture error"),
-                      QStringLiteral("The textures could not be loaded. The defaults have been restores"));
+            MakeError(tr("Texture error"), tr("The textures could not be loaded. The defaults have been restores"));
             FSettings.TexturesFolder = TSettings::DefaultTexturesFolder;
             LoadAssets(TexturesFolder());
         } catch (const std::exception &) {
-            MakeError(QStringLiteral("Texture error"),
-                      QStringLiteral("Something went wrong. The textures could not be loaded."));
+            MakeError(tr("Texture error"), tr("Something went wrong. The textures could not be loaded."));
             FTerminated = true;
             return;
         }
@@ -245,9 +266,9 @@ void TVelkaForm::ShowNotification(const QString &Text)
     FDrawBox->ShowNotification(Text);
 }
 
-void TVelkaForm::ShowNotification(const std::string &Text)
+void TVelkaForm::ShowNotification(const TGameText &Text)
 {
-    ShowNotification(FromStd(Text));
+    ShowNotification(Translated(Text));
 }
 
 // A fresh dialog for each report, freed however the call ends; the closing
@@ -260,9 +281,9 @@ void TVelkaForm::MakeError(const QString &Title, const QString &Text)
     PlaySoundEffect(QStringLiteral("close_menu.wav"));
 }
 
-void TVelkaForm::MakeError(const std::string &Title, const std::string &Text)
+void TVelkaForm::MakeError(const TGameText &Title, const TGameText &Text)
 {
-    MakeError(FromStd(Title), FromStd(Text));
+    MakeError(Translated(Title), Translated(Text));
 }
 
 // The answer is the dialog's modal result: 1 "Play again", 8 "Close",
@@ -279,7 +300,7 @@ int TVelkaForm::ShowEndGameDialog(const TGameEnd &End)
         BlockingSleep(EndOfGamePauseMs);
     }
     const auto form = std::make_unique<TWinForm>(this);
-    form->WinTitle->SetCaption(FromStd(EndGameTitle(End.Result.Winner)));
+    form->WinTitle->SetCaption(Translated(EndGameTitle(End.Result.Winner)));
     form->RecordLine->SetCaption(::RecordLine(End.Record, End.Result));
     form->RecordLine->setAccessibleName(SpokenRecordLine(End.Record, End.Result));
     form->TurningLine->SetCaption(::TurningLine(End.Turn));
@@ -372,13 +393,13 @@ void TVelkaForm::StepDifficulty()
 {
     TPlayerOptions &options = FGame->Options;
     options.Difficulty = NextDifficulty(options.Difficulty);
-    ShowNotification(QStringLiteral("Set difficulty to ") + DifficultyName(options.Difficulty));
+    ShowNotification(tr("Set difficulty to %1").arg(DifficultyName(options.Difficulty)));
 }
 
 void TVelkaForm::GiveHint()
 {
     if (!FGame->Options.EnableHints) {
-        ShowNotification(QStringLiteral("Hints are disabled."));
+        ShowNotification(tr("Hints are disabled."));
         return;
     }
     const int32_t cell = FGame->CalculateBestMove(FGame->CurrentTurn, TGame::HardestLevel);
@@ -452,8 +473,11 @@ void TVelkaForm::FormCloseQuery()
     // a player whose data folder is not writable with no way to quit.
     try {
         TransferSettings(false);
-    } catch (const std::exception &) {
-        MakeError(QStringLiteral("Settings error"), QStringLiteral("The app settings could not be saved."));
+    } catch (const std::exception &Error) {
+        const std::optional<std::error_code> code = FileErrorCode(Error);
+        MakeError(tr("Settings error"), code ? tr("The app settings could not be saved into %1. %2.")
+                                                   .arg(FromStd(GameDataFolderName()), Translated(FileProblemText(*code)))
+                                             : tr("The app settings could not be saved."));
     }
 }
 

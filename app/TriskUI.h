@@ -24,6 +24,7 @@
 #include "platform/SystemTypes.h"
 #include "platform/WindowFrame.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -44,6 +45,8 @@ class TVelkaForm : public QWidget,
                    public TSettingsHost,
                    private TButtonBarActions,
                    private TTitleStripActions {
+    Q_DECLARE_TR_FUNCTIONS(TVelkaForm)
+
 public:
     explicit TVelkaForm(QWidget *parent = nullptr);
     ~TVelkaForm() override;
@@ -51,7 +54,7 @@ public:
     // --- public methods of the window ---
     void LoadAssets(const QString &Dir) override;
     void RedrawAll() override;
-    void MakeError(const std::string &Title, const std::string &Text) override;
+    void MakeError(const TGameText &Title, const TGameText &Text) override;
     void MakeError(const QString &Title, const QString &Text) override;
     // The options the settings dialog changes: the sound and animation
     // flags and the textures folder of the settings record, the hint and
@@ -60,7 +63,7 @@ public:
     std::string DefaultTexturesFolder() const override;
 
     // --- services the game core calls ---
-    void ShowNotification(const std::string &Text) override;
+    void ShowNotification(const TGameText &Text) override;
     void ShowNotification(const QString &Text);
     void PlaySoundEffect(const std::string &FileName) override;
     void PlaySoundEffect(const QString &FileName) override;

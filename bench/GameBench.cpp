@@ -15,12 +15,12 @@ namespace {
 
 class TSilentServices : public TGameServices {
 public:
-    void ShowNotification(const std::string &) override {}
+    void ShowNotification(const TGameText &) override {}
     void PlaySoundEffect(const std::string &) override {}
     void RedrawAll() override {}
     void RenderBoard() override {}
     void InvalidateBoard() override {}
-    void MakeError(const std::string &, const std::string &) override {}
+    void MakeError(const TGameText &, const TGameText &) override {}
     int ShowEndGameDialog(const TGameEnd &) override { return CloseResult; }
     void CloseMainWindow() override {}
     void BoardNews(const TBoardNews &) override {}

@@ -11,12 +11,10 @@ constexpr char16_t GearGlyph = 0xE713;
 constexpr char16_t FolderGlyph = 0xE197;
 constexpr char16_t ResetGlyph = 0xE149;
 
-const QString TexturesErrorTitle = QStringLiteral("Eroare texturi");
-
 } // namespace
 
 TSettingsForm::TSettingsForm(QWidget *AOwner, TSettingsHost &Host)
-    : TDialogFrame(AOwner, 640, 525, QStringLiteral("Settings")), FHost(Host)
+    : TDialogFrame(AOwner, 640, 525, tr("Settings")), FHost(Host)
 {
     setObjectName(QStringLiteral("SettingsForm"));
     Font = DialogFont(-16);
@@ -24,19 +22,19 @@ TSettingsForm::TSettingsForm(QWidget *AOwner, TSettingsHost &Host)
     // Created in the order of the design, which is also the order the Tab
     // key visits them: the two upper options, the three buttons, then the
     // two lower options.
-    WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(136, 40, 409, 80), QStringLiteral("Settings"));
+    WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(136, 40, 409, 80), tr("Settings"));
     SetHeading(WinTitle);
     Label1 = AddSymbol(QStringLiteral("Label1"), Bounds(40, 40, 80, 80), GearGlyph, clWhite, -80);
-    Label1->setAccessibleName(QStringLiteral("Gear"));
+    Label1->setAccessibleName(tr("Gear"));
     Option_Sound = AddCheckBox(QStringLiteral("Option_Sound"), Bounds(40, 168, 393, 57),
-                               QStringLiteral("Enable sound"), true);
+                               tr("Enable sound"), true);
     Option_Anim = AddCheckBox(QStringLiteral("Option_Anim"), Bounds(40, 231, 393, 57),
-                              QStringLiteral("Enable animations"), true);
-    CButton1 = AddButton(QStringLiteral("CButton1"), Bounds(439, 451, 177, 49), QStringLiteral("Close"),
+                              tr("Enable animations"), true);
+    CButton1 = AddButton(QStringLiteral("CButton1"), Bounds(439, 451, 177, 49), tr("Close"),
                          CButtonIcon::cicNo, mrOk);
     // Escape closes the settings as the button does.
     CButton1->SetCancel(true);
-    CButton2 = AddButton(QStringLiteral("CButton2"), Bounds(40, 451, 233, 49), QStringLiteral("Load textures"),
+    CButton2 = AddButton(QStringLiteral("CButton2"), Bounds(40, 451, 233, 49), tr("Load textures"),
                          CButtonIcon::cicSegoeFluent, mrNone);
     CButton2->SetBSegoeIcon(QString(QChar(FolderGlyph)));
     CButton3 = AddButton(QStringLiteral("CButton3"), Bounds(279, 451, 58, 49), QString(), CButtonIcon::cicSegoeFluent,
@@ -44,12 +42,12 @@ TSettingsForm::TSettingsForm(QWidget *AOwner, TSettingsHost &Host)
     CButton3->SetBSegoeIcon(QString(QChar(ResetGlyph)));
     // A button without a caption still says what it does: a name for screen
     // readers, a tooltip for the pointer.
-    CButton3->setAccessibleName(QStringLiteral("Default textures"));
-    CButton3->setToolTip(QStringLiteral("Go back to the default textures"));
+    CButton3->setAccessibleName(tr("Default textures"));
+    CButton3->setToolTip(tr("Go back to the default textures"));
     Option_hint = AddCheckBox(QStringLiteral("Option_hint"), Bounds(40, 294, 393, 57),
-                              QStringLiteral("Enable hints"), true);
+                              tr("Enable hints"), true);
     Option_Calc = AddCheckBox(QStringLiteral("Option_Calc"), Bounds(40, 357, 393, 57),
-                              QStringLiteral("Show computer calculations"), false);
+                              tr("Show computer calculations"), false);
 
     FileOpenDialog1 = new TFileOpenDialog(this);
     FileOpenDialog1->setObjectName(QStringLiteral("FileOpenDialog1"));
@@ -113,8 +111,7 @@ void TSettingsForm::CButton2Click()
     folder = FileOpenDialog1->FileName().toStdString();
     if (TryLoadTextures(folder))
         return;
-    FHost.MakeError(TexturesErrorTitle,
-                    QStringLiteral("Texturile nu au putut fi încărcate. Este valid folderul de texturi?"));
+    FHost.MakeError(tr("Eroare texturi"), tr("Texturile nu au putut fi încărcate. Este valid folderul de texturi?"));
     folder = previous;
     // Should the previous folder fail too, the pictures stay as far as that
     // load got; there is nothing more to tell the player.
@@ -126,5 +123,5 @@ void TSettingsForm::CButton3Click()
     std::string &folder = FHost.SettingsVariables().TexturesFolder;
     folder = FHost.DefaultTexturesFolder();
     if (!TryLoadTextures(folder))
-        FHost.MakeError(TexturesErrorTitle, QStringLiteral("Texturile nu au putut fi încărcate"));
+        FHost.MakeError(tr("Eroare texturi"), tr("Texturile nu au putut fi încărcate"));
 }

@@ -2,12 +2,12 @@
 
 #include <QKeyEvent>
 
-TWinForm::TWinForm(QWidget *AOwner) : TDialogFrame(AOwner, 600, 300, QStringLiteral("Player has won"))
+TWinForm::TWinForm(QWidget *AOwner) : TDialogFrame(AOwner, 600, 300, tr("Player has won"))
 {
     setObjectName(QStringLiteral("WinForm"));
     Font = DialogFont(-12, clWindowText);
 
-    WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(168, 24, 409, 107), QStringLiteral("It's a tie!"));
+    WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(168, 24, 409, 107), tr("It's a tie!"));
     // Screen readers name the dialog by the result it shows.
     SetHeading(WinTitle);
     CImage1 = AddPicture(QStringLiteral("CImage1"), Bounds(40, 24, 107, 107), CrownResource);
@@ -16,9 +16,9 @@ TWinForm::TWinForm(QWidget *AOwner) : TDialogFrame(AOwner, 600, 300, QStringLite
     RecordLine = AddLabel(QStringLiteral("RecordLine"), Bounds(168, 131, 409, 30), DialogFont(-20), QString());
     TurningLine = AddLabel(QStringLiteral("TurningLine"), Bounds(40, 166, 537, 52), DialogFont(-18), QString());
     TurningLine->SetWordWrap(true);
-    CButton1 = AddButton(QStringLiteral("CButton1"), Bounds(393, 226, 184, 49), QStringLiteral("Play again"),
+    CButton1 = AddButton(QStringLiteral("CButton1"), Bounds(393, 226, 184, 49), tr("Play again"),
                          Ferrow::CButtonIcon::cicRetry, mrOk);
-    CButton2 = AddButton(QStringLiteral("CButton2"), Bounds(249, 226, 138, 49), QStringLiteral("Close"),
+    CButton2 = AddButton(QStringLiteral("CButton2"), Bounds(249, 226, 138, 49), tr("Close"),
                          Ferrow::CButtonIcon::cicNo, mrClose);
 }
 

@@ -4,6 +4,7 @@
 // win and block rules fire only by chance. Every choice carries a reason.
 
 #include "game/Game.h"
+#include "game/GameText.h"
 
 #include <algorithm>
 #include <string>
@@ -53,6 +54,41 @@ TIntList MarginAnswers(int32_t margin, uint8_t level)
 void RemoveFirst(TIntList &list, int32_t value)
 {
     IntListDelete(list, IntListIndexOf(list, value));
+}
+
+// The build rule's reason with the remarks it gathered, each combination a
+// sentence of its own: the corner guard, the counter choice, the double.
+TGameText BuildReason(std::size_t builds, bool cornerGuard, bool counter, bool doubled)
+{
+    const int count = static_cast<int>(builds);
+    const int remarks = (cornerGuard ? 1 : 0) | (counter ? 2 : 0) | (doubled ? 4 : 0);
+    switch (remarks) {
+    case 1:
+        return TrCountText("TGame", "Found %n build-able win moves, Removed corner vulnerability").Counting(count);
+    case 2:
+        return TrCountText("TGame", "Found %n build-able win moves, Bonus counter-adversary").Counting(count);
+    case 3:
+        return TrCountText("TGame", "Found %n build-able win moves, Removed corner vulnerability, Bonus "
+                                    "counter-adversary")
+            .Counting(count);
+    case 4:
+        return TrCountText("TGame", "Found %n build-able win moves, found duplicate win case. Win guaranteed!")
+            .Counting(count);
+    case 5:
+        return TrCountText("TGame", "Found %n build-able win moves, Removed corner vulnerability, found duplicate "
+                                    "win case. Win guaranteed!")
+            .Counting(count);
+    case 6:
+        return TrCountText("TGame", "Found %n build-able win moves, Bonus counter-adversary, found duplicate win "
+                                    "case. Win guaranteed!")
+            .Counting(count);
+    case 7:
+        return TrCountText("TGame", "Found %n build-able win moves, Removed corner vulnerability, Bonus "
+                                    "counter-adversary, found duplicate win case. Win guaranteed!")
+            .Counting(count);
+    default:
+        return TrCountText("TGame", "Found %n build-able win moves").Counting(count);
+    }
 }
 
 } // namespace
@@ -105,8 +141,10 @@ TIntList TGame::BuildableMoves(TContent side) const
 int32_t TGame::CalculateBestMove(TContent side, uint8_t level)
 {
     const TContent opp = Opponent(side);
-    std::string reason;
-    std::string suffix;
+    TGameText reason;
+    // The remarks of the build rule; the corner guard's stays also when the
+    // choice falls to the random piece.
+    bool cornerGuard = false;
     int32_t result = -1;
     TIntList opponentBuilds; // rule 5 fills it, rule 6 reuses it
 
@@ -115,7 +153,7 @@ int32_t TGame::CalculateBestMove(TContent side, uint8_t level)
         const TIntList wins = WinChances(side);
         if (!wins.empty()) {
             result = RandomElement(wins);
-            reason = "Found " + std::to_string(wins.size()) + " win chances";
+            reason = TrCountText("TGame", "Found %n win chances").Counting(static_cast<int>(wins.size()));
         }
     }
 
@@ -124,14 +162,15 @@ int32_t TGame::CalculateBestMove(TContent side, uint8_t level)
         const TIntList threats = WinChances(opp);
         if (!threats.empty()) {
             result = RandomElement(threats);
-            reason = "Found " + std::to_string(threats.size()) + " win possibilities for the opponent.";
+            reason = TrCountText("TGame", "Found %n win possibilities for the opponent.")
+                         .Counting(static_cast<int>(threats.size()));
         }
     }
 
     // 3. Opening.
     if (result == -1 && level > 0 && BoardEmpty()) {
         result = CornerCells[static_cast<std::size_t>(FRandom.Next(4))];
-        reason = "Start in a corner";
+        reason = TrText("TGame", "Start in a corner");
     }
 
     // 4. Answer to the opponent's first mark.
@@ -141,13 +180,13 @@ int32_t TGame::CalculateBestMove(TContent side, uint8_t level)
             const int32_t first = theirs[0];
             if (Contains(CornerCells, first)) {
                 result = 4;
-                reason = "Stop corner strategy";
+                reason = TrText("TGame", "Stop corner strategy");
             } else if (first == 4) {
                 result = CornerCells[static_cast<std::size_t>(FRandom.Next(static_cast<int32_t>(CornerCells.size())))];
-                reason = "Stop center strategy";
+                reason = TrText("TGame", "Stop center strategy");
             } else if (Contains(MarginCells, first)) {
                 result = RandomElement(MarginAnswers(first, level));
-                reason = "Stop margin strategy";
+                reason = TrText("TGame", "Stop margin strategy");
             }
         }
     }
@@ -161,7 +200,7 @@ int32_t TGame::CalculateBestMove(TContent side, uint8_t level)
             const int32_t fork = opponentBuilds[static_cast<std::size_t>(at)];
             if (!Contains(CornerCells, fork)) {
                 result = fork;
-                reason = "Found a double build win move for the adversary, stopping his plans...";
+                reason = TrText("TGame", "Found a double build win move for the adversary, stopping his plans...");
             }
         }
     }
@@ -180,33 +219,32 @@ int32_t TGame::CalculateBestMove(TContent side, uint8_t level)
         if (d1 == TContent::Empty && d2 == opp) {
             RemoveFirst(builds, 0);
             RemoveFirst(builds, 8);
-            suffix += ", Removed corner vulnerability";
+            cornerGuard = true;
         } else if (d2 == TContent::Empty && d1 == opp) {
             RemoveFirst(builds, 2);
             RemoveFirst(builds, 6);
-            suffix += ", Removed corner vulnerability";
+            cornerGuard = true;
         }
 
         if (!builds.empty()) {
             result = RandomElement(builds);
 
             // Counter: a build that also spoils one of the opponent's.
+            bool counter = false;
             for (const int32_t cell : opponentBuilds) {
                 if (Contains(builds, cell)) {
                     result = cell;
-                    suffix += ", Bonus counter-adversary";
+                    counter = true;
                     break;
                 }
             }
 
             // Double: a cell that builds two lines at once wins outright.
             const int32_t at = FirstRepeatedPosition(builds);
-            if (at != -1) {
+            if (at != -1)
                 result = builds[static_cast<std::size_t>(at)];
-                suffix += ", found duplicate win case. Win guaranteed!";
-            }
 
-            reason = "Found " + std::to_string(builds.size()) + " build-able win moves";
+            reason = BuildReason(builds.size(), cornerGuard, counter, at != -1);
         }
     }
 
@@ -217,12 +255,14 @@ int32_t TGame::CalculateBestMove(TContent side, uint8_t level)
             cell = FRandom.Next(static_cast<int32_t>(CellCount));
         } while (ContentAt(cell) != TContent::Empty);
         result = cell;
-        reason = "Random piece";
+        reason = cornerGuard ? TrText("TGame", "Random piece, Removed corner vulnerability")
+                             : TrText("TGame", "Random piece");
     }
 
     if (result != -1 && Options.ShowCalculations) {
-        FServices.ShowNotification("Calculated best move at " + std::to_string(result + 1) +
-                                   ". The reason: \"" + reason + suffix + "\"");
+        FServices.ShowNotification(TrText("TGame", "Calculated best move at %1. The reason: \"%2\"")
+                                       .With(PlainText(std::to_string(result + 1)))
+                                       .With(reason));
     }
     return result;
 }

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr const char *NothingToTakeBack = "Nothing to take back.";
-constexpr const char *NothingToPutBack = "Nothing to put back.";
-
 // The side to move after Side has moved: X and O alternate; any other value
 // (from a hand-edited saved game) stays as it is.
 TContent NextTurn(TContent side)
@@ -56,7 +53,7 @@ void TGame::PlayerMove(int32_t Cell)
 
     if (IsCell(Cell)) {
         if (ContentAt(Cell) != TContent::Empty) {
-            FServices.ShowNotification("You cannot place on that cell!");
+            FServices.ShowNotification(TrText("TGame", "You cannot place on that cell!"));
         } else {
             Place(Cell, CurrentTurn, false);
             FServices.PlaySoundEffect("click.wav");
@@ -107,15 +104,15 @@ int32_t TGame::WinningLine() const
     return WinningLineOf(ContentsOf(Board));
 }
 
-std::string EndGameTitle(TContent winner)
+TGameText EndGameTitle(TContent winner)
 {
     switch (winner) {
     case TContent::X:
-        return "X has won!";
+        return TrText("TGame", "X has won!");
     case TContent::O:
-        return "O has won!";
+        return TrText("TGame", "O has won!");
     default:
-        return "It's a Draw!";
+        return TrText("TGame", "It's a Draw!");
     }
 }
 
@@ -175,7 +172,7 @@ std::vector<TMove> TGame::Moves() const
 void TGame::TakeBack()
 {
     if (!CanTakeBack()) {
-        FServices.ShowNotification(NothingToTakeBack);
+        FServices.ShowNotification(TrText("TGame", "Nothing to take back."));
         return;
     }
     // Against the computer its reply goes, and the player's move with it.
@@ -204,7 +201,7 @@ void TGame::TakeBack()
 void TGame::PutBack()
 {
     if (!CanPutBack()) {
-        FServices.ShowNotification(NothingToPutBack);
+        FServices.ShowNotification(TrText("TGame", "Nothing to put back."));
         return;
     }
     const std::size_t count = FTakeBacks.back();

@@ -161,4 +161,4 @@ private:
 };
 
 // "It's a Draw!", "X has won!" or "O has won!".
-std::string EndGameTitle(TContent winner);
+TGameText EndGameTitle(TContent winner);

@@ -51,11 +51,14 @@ void TGame::LoadRecord()
     Record = load.Read.Record;
     FRecordWritable = load.Writable;
     if (!load.Writable)
-        FServices.ShowNotification(std::string(RecordText::NotKept));
+        FServices.ShowNotification(
+            TrText("TGame", "The record could not be read. Results will not be kept this time."));
     else if (load.Read.Status == TRecordStatus::rsPartlyRead)
-        FServices.ShowNotification(std::string(RecordText::PartlyRead));
+        FServices.ShowNotification(TrText("TGame", "Part of the record could not be read and starts afresh. The old "
+                                                   "file was kept as record.ini.damaged."));
     else if (load.Read.Status == TRecordStatus::rsUnreadable)
-        FServices.ShowNotification(std::string(RecordText::Unreadable));
+        FServices.ShowNotification(TrText(
+            "TGame", "The record could not be read and starts afresh. The old file was kept as record.ini.damaged."));
 }
 
 void TGame::CountGame(const TGameResult &result)
@@ -66,6 +69,6 @@ void TGame::CountGame(const TGameResult &result)
     try {
         SaveRecordFile(GameDataFolder(), Record);
     } catch (const std::exception &) {
-        FServices.ShowNotification(std::string(RecordText::NotSaved));
+        FServices.ShowNotification(TrText("TGame", "The record could not be saved."));
     }
 }

@@ -80,16 +80,6 @@ struct TRecordRead {
     TGameRecord Record;
 };
 
-// What the player is told.
-namespace RecordText {
-inline constexpr std::string_view PartlyRead =
-    "Part of the record could not be read and starts afresh. The old file was kept as record.ini.damaged.";
-inline constexpr std::string_view Unreadable =
-    "The record could not be read and starts afresh. The old file was kept as record.ini.damaged.";
-inline constexpr std::string_view NotKept = "The record could not be read. Results will not be kept this time.";
-inline constexpr std::string_view NotSaved = "The record could not be saved.";
-} // namespace RecordText
-
 // The file's bytes for a record: a section per level and one for two people.
 std::string FormatRecord(const TGameRecord &record);
 

@@ -5,6 +5,7 @@
 
 #include "game/Evaluator.h"
 #include "game/GameRecord.h"
+#include "game/GameText.h"
 
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ public:
     virtual ~TGameServices() = default;
 
     // Posts a banner message (which plays its own notification sound).
-    virtual void ShowNotification(const std::string &text) = 0;
+    virtual void ShowNotification(const TGameText &text) = 0;
     // Plays a sound file of the textures folder, e.g. "click.wav"; returns at once.
     virtual void PlaySoundEffect(const std::string &fileName) = 0;
     // Rebuilds the board picture, then invalidates the board view.
@@ -53,7 +54,7 @@ public:
     // Schedules a repaint of the board view from the current picture.
     virtual void InvalidateBoard() = 0;
     // Shows the modal error dialog.
-    virtual void MakeError(const std::string &title, const std::string &text) = 0;
+    virtual void MakeError(const TGameText &title, const TGameText &text) = 0;
     // Tells of a change of the board; the board is repainted separately.
     virtual void BoardNews(const TBoardNews &news) = 0;
     // Shows the modal end-of-game dialog and returns its modal result.

@@ -60,7 +60,7 @@ TLoadResult LoadGameFile(const std::string &folder)
     std::error_code error;
     const bool exists = std::filesystem::exists(FsPath(path), error);
     if (error)
-        throw EFileError("Cannot access file \"" + NativePath(path) + "\". " + error.message());
+        throw EFileError("Cannot access file \"" + NativePath(path) + "\". " + error.message(), error);
     if (!exists)
         return {TLoadStatus::lsInvalidSize, {}};
     try {
@@ -70,29 +70,82 @@ TLoadResult LoadGameFile(const std::string &folder)
     }
 }
 
+std::string GameDataFolderName()
+{
+    std::string name = NativePath(Ferrow::AppDataFolder("Trisk", true, false, Ferrow::TAppDataKind::adkLocal));
+    // Named in a sentence, the folder reads better without its last separator.
+    if (name.size() > 1 && (name.back() == '/' || name.back() == '\\'))
+        name.pop_back();
+    return name;
+}
+
+TGameText FileProblemText(const std::error_code &Code)
+{
+    const std::error_condition condition = Code.default_error_condition();
+    if (condition == std::errc::not_a_directory || condition == std::errc::file_exists)
+        return TrText("GameFiles", "A file is in the way");
+    if (condition == std::errc::is_a_directory)
+        return TrText("GameFiles", "A folder is in the way");
+    if (condition == std::errc::permission_denied || condition == std::errc::operation_not_permitted)
+        return TrText("GameFiles", "Permission denied");
+    if (condition == std::errc::read_only_file_system)
+        return TrText("GameFiles", "The disk is read-only");
+    if (condition == std::errc::no_space_on_device)
+        return TrText("GameFiles", "The disk is full");
+    return TrText("GameFiles", "The system refused it");
+}
+
+namespace {
+
+TGameFileReport SaveFailed(const std::error_code &code)
+{
+    return {true, TrText("GameFiles", "Save error"),
+            TrText("GameFiles", "Could not save the game into %1. %2.")
+                .With(PlainText(GameDataFolderName()))
+                .With(FileProblemText(code))};
+}
+
+TGameFileReport LoadFailed(const std::error_code &code)
+{
+    return {true, TrText("GameFiles", "Load error"),
+            TrText("GameFiles", "Could not load the game from %1. %2.")
+                .With(PlainText(GameDataFolderName()))
+                .With(FileProblemText(code))};
+}
+
+} // namespace
+
 TGameFileReport SaveGameToDataFolder(const TSavedGame &game)
 {
-    const std::string folder = GameDataFolder();
     try {
-        SaveGameFile(folder, game);
-    } catch (const EFileError &) {
-        return {true, std::string(SaveGameText::SaveErrorTitle), std::string(SaveGameText::SaveError)};
+        SaveGameFile(GameDataFolder(), game);
+    } catch (const std::filesystem::filesystem_error &e) {
+        return SaveFailed(e.code());
+    } catch (const EFileError &e) {
+        return SaveFailed(e.Code());
     }
-    return {false, {}, std::string(SaveGameText::Saved)};
+    return {false, {}, TrText("GameFiles", "Game saved!")};
 }
 
 TGameFileReport LoadGameFromDataFolder(TSavedGame &game)
 {
-    const TLoadResult result = LoadGameFile(GameDataFolder());
+    TLoadResult result;
+    try {
+        result = LoadGameFile(GameDataFolder());
+    } catch (const std::filesystem::filesystem_error &e) {
+        return LoadFailed(e.code());
+    } catch (const EFileError &e) {
+        return LoadFailed(e.Code());
+    }
     switch (result.Status) {
     case TLoadStatus::lsInvalidSize:
-        return {true, std::string(SaveGameText::LoadErrorTitle), std::string(SaveGameText::InvalidSize)};
+        return {true, TrText("GameFiles", "Invalid game load"),
+                TrText("GameFiles", "The game save file is of invalid size.")};
     case TLoadStatus::lsInvalid:
-        return {true, std::string(SaveGameText::LoadErrorTitle), std::string(SaveGameText::Invalid)};
+        return {true, TrText("GameFiles", "Invalid game load"), TrText("GameFiles", "The game save file is invalid.")};
     case TLoadStatus::lsLoaded:
         break;
     }
     game = result.Game;
-    return {false, {}, std::string(SaveGameText::Loaded)};
+    return {false, {}, TrText("GameFiles", "Game loaded!")};
 }
-

@@ -11,8 +11,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include "game/GameText.h"
+
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // What game.dat holds: the cells' contents and the side to move, each one
 // byte as the board stores them (a file may hold other values than 0, 1, 2;
@@ -41,17 +44,6 @@ inline constexpr std::string_view GameFileName = "game.dat";
 // being of invalid size without being read into memory.
 inline constexpr std::size_t MaxGameFileBytes = 64 * 1024;
 
-// What the player is told.
-namespace SaveGameText {
-inline constexpr std::string_view Saved = "Game saved!";
-inline constexpr std::string_view SaveErrorTitle = "Save error";
-inline constexpr std::string_view SaveError = "Could not save the game.";
-inline constexpr std::string_view LoadErrorTitle = "Invalid game load";
-inline constexpr std::string_view InvalidSize = "The game save file is of invalid size.";
-inline constexpr std::string_view Invalid = "The game save file is invalid.";
-inline constexpr std::string_view Loaded = "Game loaded!";
-} // namespace SaveGameText
-
 // The file's bytes for a position.
 std::string FormatSavedGame(const TSavedGame &game);
 
@@ -64,6 +56,14 @@ TLoadResult ParseSavedGame(std::string_view bytes);
 // AppDataFolder("Trisk", true, true, adkLocal). Raises what that raises.
 std::string GameDataFolder();
 
+// The same folder as the system names it, without making it: what an error
+// dialog names when the folder cannot be made or written.
+std::string GameDataFolderName();
+
+// Why a file or folder could not be used, in plain words: "A file is in the
+// way", "Permission denied", ...
+TGameText FileProblemText(const std::error_code &Code);
+
 // Writes folder + "game.dat" atomically. Raises EFileError when it cannot.
 void SaveGameFile(const std::string &folder, const TSavedGame &game);
 
@@ -75,14 +75,16 @@ TLoadResult LoadGameFile(const std::string &folder);
 // banner for success, the error dialog otherwise.
 struct TGameFileReport {
     bool IsError = false;
-    std::string Title; // the error dialog's title; empty for a banner
-    std::string Text;
+    TGameText Title; // the error dialog's title; empty for a banner
+    TGameText Text;
 };
 
-// Saves the position to the data folder. A write failure is reported;
-// failing to find or create the data folder raises, as it is no save error.
+// Saves the position to the data folder. A data folder that cannot be made
+// or written, or a file that cannot be written, is reported with the folder
+// and the reason; the old file stays as it was.
 TGameFileReport SaveGameToDataFolder(const TSavedGame &game);
 
 // Loads the data folder's game into game only when the whole file is valid.
-// Failing to find the folder or to read an existing file raises.
+// A data folder that cannot be made, or a file that cannot be read, is
+// reported with the folder and the reason.
 TGameFileReport LoadGameFromDataFolder(TSavedGame &game);

@@ -11,7 +11,7 @@ TApplication *TheApplication = nullptr;
 
 QString UnexpectedError()
 {
-    return QStringLiteral("An unexpected error occurred.");
+    return QCoreApplication::translate("TApplication", "An unexpected error occurred.");
 }
 
 } // namespace

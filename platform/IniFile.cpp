@@ -213,13 +213,13 @@ TIniText TIniFile::Load() const
     std::error_code error;
     const bool exists = std::filesystem::exists(FsPath(FFileName), error);
     if (error)
-        throw EIniFileException("Cannot access INI file \"" + NativePath(FFileName) + "\". " + error.message());
+        throw EIniFileException("Cannot access INI file \"" + NativePath(FFileName) + "\". " + error.message(), error);
     if (!exists)
         return TIniText();
     try {
         return TIniText(ReadFileBytes(FFileName, MaxFileBytes));
     } catch (const EFileError &e) {
-        throw EIniFileException(e.what());
+        throw EIniFileException(e.what(), e.Code());
     }
 }
 
@@ -253,7 +253,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     try {
         WriteFileAtomic(FFileName, text.Bytes());
     } catch (const EFileError &e) {
-        throw EIniFileException(e.what());
+        throw EIniFileException(e.what(), e.Code());
     }
 }
 

@@ -17,11 +17,21 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 class EIniFileException : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EIniFileException(const std::string &What, std::error_code Code = {})
+        : std::runtime_error(What), FCode(Code)
+    {
+    }
+
+    // What the system said went wrong with the file, where it said anything.
+    const std::error_code &Code() const { return FCode; }
+
+private:
+    std::error_code FCode;
 };
 
 // The text of one INI file held in memory, with the lookup and update rules

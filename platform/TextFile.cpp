@@ -124,6 +124,11 @@ std::string SystemMessage(int error)
     return std::system_category().message(error);
 }
 
+std::error_code SystemError(int error)
+{
+    return std::error_code(error, std::system_category());
+}
+
 } // namespace
 
 TTextEncoding DetectTextEncoding(std::string_view bytes)
@@ -201,7 +206,7 @@ std::string ReadFileBytes(const std::string &path, std::size_t maxBytes)
 {
     std::ifstream in(FsPath(path), std::ios::binary);
     if (!in)
-        throw EFileError("Cannot open file \"" + NativePath(path) + "\". " + SystemMessage(errno));
+        throw EFileError("Cannot open file \"" + NativePath(path) + "\". " + SystemMessage(errno), SystemError(errno));
     std::string bytes;
     char chunk[16384];
     while (in) {
@@ -223,7 +228,7 @@ std::string ReadFileBytes(const std::string &path, std::size_t maxBytes)
     // cannot be read; regular files read as always.
     const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        throw EFileError("Cannot open file \"" + NativePath(path) + "\". " + SystemMessage(errno));
+        throw EFileError("Cannot open file \"" + NativePath(path) + "\". " + SystemMessage(errno), SystemError(errno));
     struct TClose {
         int Fd;
         ~TClose() { ::close(Fd); }
@@ -238,7 +243,7 @@ std::string ReadFileBytes(const std::string &path, std::size_t maxBytes)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw EFileError("Cannot read file \"" + NativePath(path) + "\". " + SystemMessage(errno));
+            throw EFileError("Cannot read file \"" + NativePath(path) + "\". " + SystemMessage(errno), SystemError(errno));
         }
         AppendWithinBound(bytes, chunk, static_cast<std::size_t>(n), path, maxBytes);
     }
@@ -277,7 +282,8 @@ void WriteFileAtomic(const std::string &path, std::string_view content)
     const std::wstring temp = FsPath(TemporaryName(NativePath(path))).wstring();
     const auto fail = [&](DWORD error, bool removeTemp) {
         if (removeTemp) ::DeleteFileW(temp.c_str());
-        throw EFileError("Cannot write file \"" + NativePath(path) + "\". " + SystemMessage(static_cast<int>(error)));
+        throw EFileError("Cannot write file \"" + NativePath(path) + "\". " + SystemMessage(static_cast<int>(error)),
+                         SystemError(static_cast<int>(error)));
     };
 
     const HANDLE file = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -354,7 +360,7 @@ void WriteFileAtomic(const std::string &path, std::string_view content)
     const std::string temp = TemporaryName(native);
     const auto fail = [&](int error, bool removeTemp) {
         if (removeTemp) ::unlink(temp.c_str());
-        throw EFileError("Cannot write file \"" + NativePath(path) + "\". " + SystemMessage(error));
+        throw EFileError("Cannot write file \"" + NativePath(path) + "\". " + SystemMessage(error), SystemError(error));
     };
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -8,11 +8,18 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 class EFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EFileError(const std::string &What, std::error_code Code = {}) : std::runtime_error(What), FCode(Code) {}
+
+    // What the system said went wrong, where it said anything.
+    const std::error_code &Code() const { return FCode; }
+
+private:
+    std::error_code FCode;
 };
 
 // The file holds more than the caller agreed to read. Nothing beyond the bound

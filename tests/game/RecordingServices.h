@@ -25,18 +25,18 @@ public:
     // Every change of the board told, apart from Calls.
     std::vector<TBoardNews> News;
 
-    void ShowNotification(const std::string &text) override { Record("ShowNotification", text); }
+    void ShowNotification(const TGameText &text) override { Record("ShowNotification", text.Render()); }
     void PlaySoundEffect(const std::string &fileName) override { Record("PlaySoundEffect", fileName); }
     void RedrawAll() override { Record("RedrawAll"); }
     void RenderBoard() override { Record("RenderBoard"); }
     void InvalidateBoard() override { Record("InvalidateBoard"); }
-    void MakeError(const std::string &title, const std::string &text) override
+    void MakeError(const TGameText &title, const TGameText &text) override
     {
-        Record("MakeError", title + "|" + text);
+        Record("MakeError", title.Render() + "|" + text.Render());
     }
     int ShowEndGameDialog(const TGameEnd &end) override
     {
-        Record("ShowEndGameDialog", EndGameTitle(end.Result.Winner));
+        Record("ShowEndGameDialog", EndGameTitle(end.Result.Winner).Render());
         Ends.push_back(end);
         if (WhileDialogOpen)
             WhileDialogOpen();

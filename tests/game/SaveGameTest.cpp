@@ -90,7 +90,7 @@ TEST_F(GameFileTest, SaveThenLoadRestoresThePosition)
 {
     const TGameFileReport saved = SaveGameToDataFolder(TSavedGame{});
     EXPECT_FALSE(saved.IsError);
-    EXPECT_EQ(saved.Text, "Game saved!");
+    EXPECT_EQ(saved.Text.Render(), "Game saved!");
     EXPECT_EQ(ReadAll(File), NewGameFile);
 
     EXPECT_FALSE(SaveGameToDataFolder(MidGame).IsError);
@@ -99,7 +99,7 @@ TEST_F(GameFileTest, SaveThenLoadRestoresThePosition)
     TSavedGame game{{2, 2, 2, 2, 2, 2, 2, 2, 2}, 1};
     const TGameFileReport loaded = LoadGameFromDataFolder(game);
     EXPECT_FALSE(loaded.IsError);
-    EXPECT_EQ(loaded.Text, "Game loaded!");
+    EXPECT_EQ(loaded.Text.Render(), "Game loaded!");
     EXPECT_EQ(game, MidGame);
 }
 
@@ -126,8 +126,8 @@ TEST_F(GameFileTest, ARefusedLoadChangesNothing)
         TSavedGame game = MidGame;
         const TGameFileReport report = LoadGameFromDataFolder(game);
         EXPECT_TRUE(report.IsError) << c.Name;
-        EXPECT_EQ(report.Title, "Invalid game load") << c.Name;
-        EXPECT_EQ(report.Text, c.Text) << c.Name;
+        EXPECT_EQ(report.Title.Render(), "Invalid game load") << c.Name;
+        EXPECT_EQ(report.Text.Render(), c.Text) << c.Name;
         EXPECT_EQ(game, MidGame) << c.Name << ": the board and the side to move stay";
     }
 }
@@ -158,6 +158,7 @@ TEST_F(GameFileTest, AnUnreadableFileRaises)
 struct TFaultCase {
     const char *Name;
     bool (*Arrange)(const std::filesystem::path &gameFolder);
+    const char *Reason; // as the dialog names it
 };
 
 bool ReadOnlyFolder(const std::filesystem::path &gameFolder)
@@ -180,7 +181,8 @@ bool DiskFull(const std::filesystem::path &)
 
 TEST_F(GameFileTest, AFailedSaveReportsAndKeepsTheOldFileWhole)
 {
-    const TFaultCase cases[] = {{"read-only folder", ReadOnlyFolder}, {"disk full", DiskFull}};
+    const TFaultCase cases[] = {{"read-only folder", ReadOnlyFolder, "Permission denied"},
+                                {"disk full", DiskFull, "The system refused it"}};
     for (const auto &c : cases) {
         ASSERT_FALSE(SaveGameToDataFolder(TSavedGame{}).IsError);
         // The root and the maker's folder must be passable for another user.
@@ -194,7 +196,9 @@ TEST_F(GameFileTest, AFailedSaveReportsAndKeepsTheOldFileWhole)
                 ::_exit(2);
             try {
                 const TGameFileReport report = SaveGameToDataFolder(MidGame);
-                ::_exit(report.IsError && report.Title == "Save error" && report.Text == "Could not save the game." ? 0 : 1);
+                const std::string text =
+                    "Could not save the game into " + File.parent_path().string() + ". " + c.Reason + ".";
+                ::_exit(report.IsError && report.Title.Render() == "Save error" && report.Text.Render() == text ? 0 : 1);
             } catch (...) {
                 ::_exit(3); // raised instead of reporting
             }
@@ -257,9 +261,7 @@ TEST_F(GameFileTest, AKilledSaveNeverLeavesAPartialFile)
 // The game's own keys, with the window stood in for by a recorder.
 class GameSaveKeysTest : public GameFixture {
 protected:
-    TTempFolder Root;
-    TScopedEnv DataHome{DataRootVariable, Root.Path().string()};
-    std::filesystem::path File = Root.Path() / "FerrowSoftware" / "Trisk" / "game.dat";
+    std::filesystem::path File = DataRoot.Path() / "FerrowSoftware" / "Trisk" / "game.dat";
 };
 
 TEST_F(GameSaveKeysTest, SaveAndLoadRestoreMarksAndTurnOnly)
@@ -303,12 +305,33 @@ TEST_F(GameSaveKeysTest, FailuresShowTheErrorDialogAndChangeNothing)
     std::filesystem::create_directories(File); // no file can replace a folder
     Game.SaveGame();
 
+    const std::string folder = File.parent_path().string();
     EXPECT_EQ(Services.Calls, (std::vector<std::string>{
                                   "MakeError(Invalid game load|The game save file is invalid.)",
                                   "MakeError(Invalid game load|The game save file is of invalid size.)",
-                                  "MakeError(Save error|Could not save the game.)",
+                                  "MakeError(Save error|Could not save the game into " + folder +
+                                      ". A folder is in the way.)",
                               }));
     EXPECT_EQ(BoardText(Game), "XXOOXO...");
+}
+
+// A data folder that cannot be made is told in the program's own dialog,
+// with the folder and the reason in plain words, and loses nothing.
+TEST_F(GameSaveKeysTest, AFileWhereTheDataFolderShouldBeIsToldInPlainWords)
+{
+    WriteAll(DataRoot.Path() / "FerrowSoftware", "not a folder");
+    SetBoard("XXOOXO...");
+    Game.SaveGame();
+    Game.LoadGame();
+    const std::string folder = File.parent_path().string();
+    EXPECT_EQ(Services.Calls, (std::vector<std::string>{
+                                  "MakeError(Save error|Could not save the game into " + folder +
+                                      ". A file is in the way.)",
+                                  "MakeError(Load error|Could not load the game from " + folder +
+                                      ". A file is in the way.)",
+                              }));
+    EXPECT_EQ(BoardText(Game), "XXOOXO...");
+    EXPECT_EQ(ReadAll(DataRoot.Path() / "FerrowSoftware"), "not a folder");
 }
 
 } // namespace
