@@ -1,5 +1,6 @@
 #include "app/TriskUI.h"
 
+#include "app/ResizeSettle.h"
 #include "app/SettingsTransfer.h"
 #include "dialogs/AttributionUI.h"
 #include "dialogs/Error.h"
@@ -115,6 +116,10 @@ void TVelkaForm::CreateParts()
     FMenuBar = new TTitleStrip(*this, *this, *FBackground, *FKeyboardUse);
 
     FFrame = std::make_unique<TSizeFrame>(*this);
+    FResizeSettle = std::make_unique<TResizeSettle>([this] {
+        RedrawAll();
+        update();
+    });
     PlaceParts();
     // Shown, the window keeps the focus itself: the first Tab lands on the
     // board.
@@ -316,6 +321,10 @@ void TVelkaForm::resizeEvent(QResizeEvent *)
 
 void TVelkaForm::FormResize()
 {
+    // Shown, the window is drawn from the pictures as they are kept until
+    // the size settles.
+    if (isVisible())
+        FResizeSettle->Resized();
     ScaleInterface();
     PlaceParts();
     ComputeLayout();

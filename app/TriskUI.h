@@ -27,6 +27,7 @@
 
 #include <memory>
 
+class TResizeSettle;
 class TSoundPlayer;
 namespace Ferrow {
 class CImage;
@@ -103,6 +104,7 @@ public:
     const TKeyboardUse &KeyboardUse() const { return *FKeyboardUse; }
     const TTextureSet &Textures() const { return FTextures; }
     TSoundPlayer &SoundPlayer() { return *FSoundPlayer; }
+    TResizeSettle &ResizeSettle() { return *FResizeSettle; }
 
     // --- window-wide state ---
     bool EnableAnimations() const { return FEnableAnimations; }
@@ -159,5 +161,8 @@ private:
     TSoundPlayer *FSoundPlayer = nullptr;
     // The sizable frame of windowed mode: edges and corners that resize.
     std::unique_ptr<TSizeFrame> FFrame;
+    // Holds decoding while the size changes, and draws the window exactly
+    // once it has settled.
+    std::unique_ptr<TResizeSettle> FResizeSettle;
     bool FTerminated = false;
 };
