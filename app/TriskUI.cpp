@@ -116,9 +116,12 @@ void TVelkaForm::CreateParts()
     FMenuBar = new TTitleStrip(*this, *this, *FBackground, *FKeyboardUse);
 
     FFrame = std::make_unique<TSizeFrame>(*this);
+    // Settled, every part is drawn again: an update of the window alone
+    // would not reach the parts covering it.
     FResizeSettle = std::make_unique<TResizeSettle>([this] {
         RedrawAll();
-        update();
+        for (QWidget *part : findChildren<QWidget *>())
+            part->update();
     });
     PlaceParts();
     // Shown, the window keeps the focus itself: the first Tab lands on the

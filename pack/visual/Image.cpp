@@ -242,7 +242,12 @@ void CImage::ApplyGifSettings()
 
 void CImage::UpdateCache()
 {
-    if (FDrawCache && CacheIsCurrent() && FLastDrawing.isNull()) {
+    // A cache holding exactly a drawing of the picture is drawn whole again
+    // at the next paint: what it held goes before the new size is made, so
+    // the two never take memory at once (a drag makes a new size many times
+    // a second). An exact drawing stays, as the last drawing.
+    const bool drawnWhole = FDrawCache && CacheIsCurrent();
+    if (drawnWhole && FLastDrawing.isNull()) {
         FLastDrawing = FCached->Image();
         FLastPlacement = FCachePlacement;
     }
@@ -250,6 +255,8 @@ void CImage::UpdateCache()
     if (FDrawCache) {
         if (!FCached)
             FCached = std::make_unique<TBitmap>();
+        if (drawnWhole)
+            FCached->SetSize(0, 0);
         FCached->SetSize(width(), height());
     } else if (FCached) {
         FCached.reset();

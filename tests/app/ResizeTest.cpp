@@ -13,7 +13,10 @@
 #include "tests/platform/QtTestApp.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 
 #include <algorithm>
 #include <functional>
@@ -87,7 +90,14 @@ protected:
     void Step(QSize size)
     {
         Form->resize(size);
-        Form->grab();
+        ProcessPaints();
+    }
+
+    // What the window shows on screen: its backing store as last painted.
+    QImage OnScreen()
+    {
+        ProcessPaints();
+        return QGuiApplication::primaryScreen()->grabWindow(Form->winId()).toImage();
     }
 
     // The size has held long enough: the window is drawn again, exactly.
@@ -129,7 +139,7 @@ TEST_F(ResizeTest, ASettledSizeRedrawsBackgroundAndBoardFromTheirPictures)
         SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
         Step(size);
         Settle();
-        Form->grab();
+        const QImage shown = OnScreen();
         const QImage &cache = BackgroundCache();
         ASSERT_EQ(cache.size(), size);
         const TRect dest = Ferrow::DrawModeRects(TRect(0, 0, size.width(), size.height()),
@@ -149,7 +159,7 @@ TEST_F(ResizeTest, ASettledSizeRedrawsBackgroundAndBoardFromTheirPictures)
                         GreenAt(source(y, dest.Top, dest.Height(), PictureHeight)), 2)
                 << "y " << y;
         // What the window shows beside the board is the cache.
-        EXPECT_EQ(Form->grab().toImage().pixel(3, size.height() / 2), cache.pixel(3, size.height() / 2));
+        EXPECT_EQ(shown.pixel(3, size.height() / 2), cache.pixel(3, size.height() / 2));
         ExpectBoardQuarters(0);
 
         const auto &background = dynamic_cast<const TPngImage &>(*Form->Background().Picture().Graphic());
@@ -185,24 +195,25 @@ TEST_F(ResizeTest, ADragDecodesNothingUntilTheSizeHasSettled)
 
     Clock->Advance(1);
     EXPECT_FALSE(Form->ResizeSettle().Holding());
-    Form->grab();
+    OnScreen();
     // The background, the board, its empty cells and the menu button.
     EXPECT_EQ(TPngImage::Decodings() - before, 4);
     Form->grab();
-    EXPECT_EQ(TPngImage::Decodings() - before, 4) << "decoded again without a change of size";
+    EXPECT_EQ(TPngImage::Decodings() - before, 4) << "a repaint decoded again";
 }
 
-// After a drag that grew and shrank the window, the settled window is pixel
-// for pixel the window a start at that size shows.
+// After a drag that grew and shrank the window, the settled window on screen
+// is pixel for pixel the window a start at that size shows: every part drawn
+// again, none left showing a stand-in.
 TEST_F(ResizeTest, TheSettledWindowIsTheOneAStartAtThatSizeShows)
 {
     WriteNoisePictures();
     StartWindow();
     for (const QSize size : DragSizes())
         Step(size);
-    const QImage standIn = Form->grab().toImage();
+    const QImage standIn = OnScreen();
     Settle();
-    const QImage settled = Form->grab().toImage();
+    const QImage settled = OnScreen();
     const QSize size = Form->size();
     Form.reset();
 
@@ -210,8 +221,7 @@ TEST_F(ResizeTest, TheSettledWindowIsTheOneAStartAtThatSizeShows)
     Form->resize(size);
     Form->show();
     QCoreApplication::processEvents();
-    ProcessPaints();
-    const QImage fresh = Form->grab().toImage();
+    const QImage fresh = OnScreen();
     ASSERT_EQ(settled.size(), fresh.size());
     int differing = 0;
     for (int y = 0; y < fresh.height(); ++y)
@@ -247,7 +257,7 @@ TEST_F(ResizeTest, AFileChangedDuringADragKeepsThePictureShown)
             c.change(Scratch.filePath(QString::fromLatin1(file)));
         Step(QSize(1400, 900));
         Settle();
-        Form->grab();
+        OnScreen();
 
         EXPECT_TRUE(Modals->Titles.isEmpty());
         const QImage &cache = BackgroundCache();
