@@ -35,7 +35,6 @@ public:
 
     // True from a new size until it has settled.
     bool Holding() const { return FHold != nullptr; }
-    TTimer &Settle() { return *FSettle; }
 
 private:
     std::unique_ptr<TTimer> FSettle;

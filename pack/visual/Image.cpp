@@ -357,8 +357,10 @@ void CImage::DrawLastDrawing()
     };
     const double lw = FLastDrawing.width();
     const double lh = FLastDrawing.height();
-    const TSpan across[] = {{0, mapped.left(), 0, 1}, {mapped.left(), mapped.right(), 0, lw}, {mapped.right(), w, lw - 1, 1}};
-    const TSpan down[] = {{0, mapped.top(), 0, 1}, {mapped.top(), mapped.bottom(), 0, lh}, {mapped.bottom(), h, lh - 1, 1}};
+    const TSpan across[] = {
+        {0, mapped.left(), 0, 1}, {mapped.left(), mapped.right(), 0, lw}, {mapped.right(), w, lw - 1, 1}};
+    const TSpan down[] = {
+        {0, mapped.top(), 0, 1}, {mapped.top(), mapped.bottom(), 0, lh}, {mapped.bottom(), h, lh - 1, 1}};
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             const TSpan &x = across[i];
