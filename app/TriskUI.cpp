@@ -1,6 +1,7 @@
 #include "app/TriskUI.h"
 
 #include "app/GameTexts.h"
+#include "app/ResizeSettle.h"
 #include "app/SettingsTransfer.h"
 #include "app/WindowPlacement.h"
 #include "dialogs/AttributionUI.h"
@@ -10,13 +11,13 @@
 #include "dialogs/WinUI.h"
 #include "game/SaveGame.h"
 #include "pack/SysUtils.h"
-#include "platform/IniFile.h"
-#include "platform/TextFile.h"
 #include "pack/visual/Image.h"
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
+#include "platform/IniFile.h"
 #include "platform/Sleep.h"
 #include "platform/Sound.h"
+#include "platform/TextFile.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -138,6 +139,13 @@ void TVelkaForm::CreateParts()
     FMenuBar = new TTitleStrip(*this, *this, *FBackground, *FKeyboardUse);
 
     FFrame = std::make_unique<TSizeFrame>(*this);
+    // Settled, every part is drawn again: an update of the window alone
+    // would not reach the parts covering it.
+    FResizeSettle = std::make_unique<TResizeSettle>([this] {
+        RedrawAll();
+        for (QWidget *part : findChildren<QWidget *>())
+            part->update();
+    });
     PlaceParts();
     // Shown, the window keeps the focus itself: the first Tab lands on the
     // board.
@@ -417,6 +425,10 @@ void TVelkaForm::resizeEvent(QResizeEvent *)
 
 void TVelkaForm::FormResize()
 {
+    // Shown, the window is drawn from the pictures as they are kept until
+    // the size settles.
+    if (isVisible())
+        FResizeSettle->Resized();
     ScaleInterface();
     PlaceParts();
     ComputeLayout();

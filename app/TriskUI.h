@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 
+class TResizeSettle;
 class TSoundPlayer;
 namespace Ferrow {
 class CImage;
@@ -116,6 +117,7 @@ public:
     const TKeyboardUse &KeyboardUse() const { return *FKeyboardUse; }
     const TTextureSet &Textures() const { return FTextures; }
     TSoundPlayer &SoundPlayer() { return *FSoundPlayer; }
+    TResizeSettle &ResizeSettle() { return *FResizeSettle; }
 
     // --- window-wide state ---
     // Every option as it stands, the game core's part included, with the
@@ -186,6 +188,9 @@ private:
     TSoundPlayer *FSoundPlayer = nullptr;
     // The sizable frame of windowed mode: edges and corners that resize.
     std::unique_ptr<TSizeFrame> FFrame;
+    // Holds decoding while the size changes, and draws the window exactly
+    // once it has settled.
+    std::unique_ptr<TResizeSettle> FResizeSettle;
     bool FTerminated = false;
     // The window has been shown; until then a message waits in FStartupNotice.
     bool FShown = false;

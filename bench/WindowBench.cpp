@@ -1,10 +1,14 @@
 // The board view's costs: rebuilding the cached board picture, one paint of
 // the view, and a pointer move that stays inside one cell (which must cost
-// next to nothing); and one paint of the button bar, which the menu animation
-// repeats every 5 ms. Run with the generated textures folder of the build.
+// next to nothing); one paint of the button bar, which the menu animation
+// repeats every 5 ms; and a change of the window's size, a step of a drag and
+// the drawing once the size has settled. Run with the generated textures
+// folder of the build.
 
+#include "app/ResizeSettle.h"
 #include "app/TriskUI.h"
 #include "platform/Canvas.h"
+#include "platform/PngImage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -122,19 +126,45 @@ void HoveredCellChangeRepaint(benchmark::State &state)
     }
 }
 
-// One change of the window's size and the whole window repainted at the new
-// size, as each step of a drag or the switch to full screen brings: the
-// background decoded again at the new size into its draw cache, the board
-// texture decoded again at the board's new side, the board picture rebuilt.
-// The window goes back and forth between the design size and W x H.
-void WindowResize(benchmark::State &state)
+// A step of a drag of the window's edge, between two sizes a few pixels
+// apart, and the whole window rendered at the new size: the background's
+// last exact drawing scaled into its cache, the board texture and the other
+// pictures scaled from what they keep, the board picture rebuilt. Nothing is
+// decoded: the window holds decoding from the drag's first size on.
+void WindowDragStep(benchmark::State &state)
 {
-    const QSize sizes[] = {{1019, 738}, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}};
-    QImage target(sizes[1].expandedTo(sizes[0]), QImage::Format_ARGB32_Premultiplied);
+    const QSize design(1019, 738);
+    const QSize a(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const QSize sizes[] = {a, a + QSize(6, 4)};
+    QImage target(sizes[1].expandedTo(design), QImage::Format_ARGB32_Premultiplied);
+    Window(design.width(), design.height()).render(&target); // drawn exactly before the drag
+    const TDecodingHold hold;
+    const int decodings = TPngImage::Decodings();
     int turn = 0;
     for (auto _ : state) {
         const QSize size = sizes[turn ^= 1];
-        TVelkaForm &form = Window(size.width(), size.height());
+        Window(size.width(), size.height()).render(&target);
+    }
+    state.counters["decodings"] = TPngImage::Decodings() - decodings;
+}
+
+// The drag over: the size has held long enough, and the settle timer's
+// handler ends the hold and draws the window again, each picture shown
+// decoded from its file at W x H, the whole window rendered. Before each
+// iteration, untimed: the window drawn exactly at the design size, then one
+// step of a drag to W x H.
+void WindowSettle(benchmark::State &state)
+{
+    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    QImage target(size.expandedTo({1019, 738}), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Window(1019, 738).render(&target);
+        TVelkaForm &form = Window(1019, 738);
+        form.ResizeSettle().Resized();
+        Window(size.width(), size.height()).render(&target);
+        state.ResumeTiming();
+        form.ResizeSettle().SettleTimer();
         form.render(&target);
     }
     Window(1019, 738); // the design size for the next benchmark
@@ -142,7 +172,8 @@ void WindowResize(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(WindowResize)->Args({1000, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowDragStep)->Args({1000, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowSettle)->Args({1000, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(HoveredCellChangeRepaint)->Args({1019, 738})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BoardPictureRebuild)->Args({1019, 738})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BoardViewPaint)->Args({1019, 738})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);

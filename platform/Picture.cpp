@@ -39,6 +39,29 @@ void RefuseNonRegularFile(const QString &fileName)
         throw EFOpenError(Utf8(QStringLiteral("Cannot open file \"%1\". It is not a file.").arg(fileName)));
 }
 
+// --- TDecodingHold ---
+
+namespace {
+
+int DecodingHolds = 0;
+
+} // namespace
+
+TDecodingHold::TDecodingHold()
+{
+    ++DecodingHolds;
+}
+
+TDecodingHold::~TDecodingHold()
+{
+    --DecodingHolds;
+}
+
+bool TDecodingHold::Active()
+{
+    return DecodingHolds > 0;
+}
+
 // --- TGraphic ---
 
 TGraphic::~TGraphic() = default;

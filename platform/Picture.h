@@ -87,6 +87,22 @@ protected:
     bool transparent_ = false;
 };
 
+// While a window is being resized, a new size comes many times a second.
+// As long as a hold exists, a picture asked to draw at another size than the
+// one it keeps scales what it keeps instead of decoding its file again: a
+// stand-in, shown until the first drawing after the last hold has ended,
+// which is exact again. A picture that keeps nothing yet decodes as ever.
+// Holds are taken and ended on the UI thread.
+class TDecodingHold {
+public:
+    TDecodingHold();
+    ~TDecodingHold();
+    TDecodingHold(const TDecodingHold &) = delete;
+    TDecodingHold &operator=(const TDecodingHold &) = delete;
+
+    static bool Active();
+};
+
 // Raises EFOpenError when something other than a file (a folder, a FIFO, a
 // device) stands at fileName. Opening a FIFO would wait for a writer without
 // end and a device may never end, so the picture readers ask this first.

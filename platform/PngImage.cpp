@@ -9,6 +9,7 @@
 #include <QImageReader>
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -203,6 +204,9 @@ size_t HashOf(const QByteArray &bytes)
     return qHash(QByteArrayView(bytes));
 }
 
+// Every decoding of file bytes, on whichever thread.
+std::atomic<int> DecodingCount{0};
+
 } // namespace
 
 void TPngImage::LoadFromFile(const QString &fileName)
@@ -222,6 +226,7 @@ void TPngImage::LoadFromFile(const QString &fileName)
     file_ = std::move(data);
     fileName_ = fileName;
     pixels_ = QImage();
+    standIn_ = QImage();
     header_ = chunks.Header;
     ClassifyTransparency(chunks, transparencyMode_, transparentColor_);
     hasAlpha_ = header_.ColorType == COLOR_GRAYSCALEALPHA || header_.ColorType == COLOR_RGBALPHA ||
@@ -255,6 +260,7 @@ QImage TPngImage::DecodeBytes(const QByteArray &Bytes, QSize Size, QString *Erro
     QImageReader reader(&buffer, "png");
     if (Size.isValid())
         reader.setScaledSize(Size);
+    ++DecodingCount;
     QImage decoded = reader.read();
     if (decoded.isNull() && Error != nullptr)
         *Error = reader.errorString();
@@ -278,8 +284,12 @@ void TPngImage::Provide(QSize Size) const
     file_ = QByteArray(); // decoded once, the picture reads its file again
     // An opaque picture drawn smaller is decoded straight at that size: the
     // reader averages the rows as it reads them (within a level of a smooth
-    // scaling of the full picture), so the full picture never exists.
-    const bool direct = !hasAlpha_ && Size != own && Size.width() <= own.width() && Size.height() <= own.height();
+    // scaling of the full picture), so the full picture never exists. Not
+    // if it was first decoded whole: a size must look as it did at a start.
+    if (firstDecoding)
+        decodesWhole_ = Size == own;
+    const bool direct = !decodesWhole_ && !hasAlpha_ && Size != own && Size.width() <= own.width() &&
+                        Size.height() <= own.height();
     QString error;
     if (!bytes.isEmpty()) {
         QImage decoded = DecodeBytes(bytes, direct ? Size : QSize(), &error);
@@ -316,8 +326,15 @@ void TPngImage::Decode() const
 
 void TPngImage::ReleasePixels() const
 {
-    if (file_.isEmpty())
+    if (file_.isEmpty()) {
         pixels_ = QImage();
+        standIn_ = QImage();
+    }
+}
+
+int TPngImage::Decodings()
+{
+    return DecodingCount;
 }
 
 const QImage &TPngImage::Image() const
@@ -330,6 +347,16 @@ const QImage &TPngImage::DrawnAt(QSize Size) const
 {
     if (Size.isEmpty())
         return Image();
+    // Held, a drawing kept at another size is scaled rather than decoded
+    // again; the whole picture, when that is what is kept, gives the exact
+    // drawing at no decoding cost.
+    const bool keepsDrawing = !pixels_.isNull() && pixels_.size() != QSize(header_.Width, header_.Height);
+    if (TDecodingHold::Active() && keepsDrawing && pixels_.size() != Size) {
+        if (standIn_.size() != Size)
+            standIn_ = ScaledForDrawing(pixels_, Size);
+        return standIn_;
+    }
+    standIn_ = QImage();
     Provide(Size);
     return pixels_;
 }

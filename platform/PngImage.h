@@ -15,10 +15,18 @@
 // which is the size it is drawn at (the board and each of its cells are drawn
 // at one size, over and over, at every rebuild of the board picture). Asked
 // for another size, it decodes again from its file, read afresh, and keeps
-// only the new size. An opaque picture drawn smaller is decoded straight at
-// that size (QImageReader::setScaledSize), so the full picture never exists
-// in memory. A holder that keeps its own drawing (a picture control's draw
-// cache) may give the pixels back with ReleasePixels.
+// only the new size. An opaque picture first drawn smaller is decoded
+// straight at that size (QImageReader::setScaledSize), so the full picture
+// never exists in memory; one first decoded whole (the pictures a start
+// shows at once) is decoded whole again and scaled. Either way a size looks
+// exactly as it did when first drawn at that size. A holder that keeps its
+// own drawing (a picture control's draw cache) may give the pixels back with
+// ReleasePixels.
+//
+// While decoding is held (TDecodingHold: a window being resized), a drawing
+// at another size is scaled from the one kept, which stays: every stand-in
+// is made from that exact drawing, and the first drawing after the hold
+// decodes the file again.
 //
 // A file that changed or vanished since the load is not read again: the
 // picture then scales the copy it still has, so the screen keeps showing what
@@ -106,9 +114,16 @@ public:
 
     // What the picture holds now: whether it still keeps the bytes of its
     // file (until the first decoding), and the size of its one copy of
-    // pixels (empty while it keeps none).
+    // pixels (empty while it keeps none). A stand-in made while decoding is
+    // held is kept beside them until the next exact drawing.
     bool KeepsFileBytes() const { return !file_.isEmpty(); }
     QSize KeptSize() const { return pixels_.size(); }
+    QSize StandInSize() const { return standIn_.size(); }
+
+    // How many times pictures have decoded file bytes, all pictures
+    // together, since the program started: what tells that a step of a
+    // resize decoded nothing.
+    static int Decodings();
 
 private:
     // The file's bytes as loaded: those kept until the first decoding, else
@@ -131,6 +146,12 @@ private:
     // The one copy of the pixels: the full picture as Image() describes it,
     // or the picture drawn at another size (premultiplied when it has alpha).
     mutable QImage pixels_;
+    // The drawing at the size asked for while decoding is held, scaled from
+    // pixels_.
+    mutable QImage standIn_;
+    // The first decoding was of the whole picture, not straight at a drawn
+    // size: every later one is too.
+    mutable bool decodesWhole_ = false;
     mutable TPngHeader header_; // emptied when the pixels prove undecodable
     TPNGTransparencyMode transparencyMode_ = ptmNone;
     TColor transparentColor_ = clNone;

@@ -6,7 +6,10 @@
 #   at rest  VmRSS 3 s after the program was started;
 #   peak     VmHWM once a two-player game, played with real pointer clicks,
 #            has ended in the end-of-game dialog (the yardstick: VmHWM after
-#            it has been up as long).
+#            it has been up as long);
+#   drag     VmHWM, in a run of its own, once the window's corner has been
+#            dragged through 40 sizes and the size has settled (the same
+#            drag for the yardstick).
 #
 # Usage: scripts/measure-memory.sh [runs] [picture]   (after a build into build/)
 #
@@ -61,9 +64,10 @@ sleep_until() {
   ((left <= 0)) || sleep "$(awk -v n="$left" 'BEGIN { printf "%.3f", n / 1e9 }')"
 }
 
-# Waits up to the seconds given for a shown window of that name; prints its id.
+# Waits up to the seconds given for a shown window of that name (or of what
+# the xdotool search option given third says, such as --class); prints its id.
 find_window() {
-  timeout "$1" xdotool search --sync --onlyvisible --name "$2" 2>/dev/null | head -n 1 | grep . ||
+  timeout "$1" xdotool search --sync --onlyvisible "${3:---name}" "$2" 2>/dev/null | head -n 1 | grep . ||
     { echo "no window \"$2\" within $1 s" >&2; return 1; }
 }
 
@@ -98,6 +102,44 @@ measure_trisk() {
   wait "$pid" 2>/dev/null || true
 }
 
+# The 40 sizes of a drag of the window's corner, out and back in, as
+# bench/ResizeDrag.cpp takes them.
+drag_sizes() {
+  local w=1019 h=738
+  for _ in $(seq 20); do echo "$((w += 9)) $((h += 6))"; done
+  for _ in $(seq 20); do echo "$((w -= 12)) $((h -= 8))"; done
+}
+
+# Drags the window with the given id through them, a step every few
+# hundredths of a second, and gives it a second to settle.
+drag() {
+  local w h
+  while read -r w h; do
+    xdotool windowsize "$1" "$w" "$h"
+    sleep 0.02
+  done < <(drag_sizes)
+  sleep 1
+}
+
+# One drag run of a program started with the given command, its window found
+# by the search option and pattern given first: prints "<VmRSS once settled>
+# <VmHWM>".
+measure_drag() {
+  local search=$1 pattern=$2 start pid window
+  shift 2
+  start="$(date +%s%N)"
+  XDG_DATA_HOME="$(mktemp -d -p "$scratch")" "$@" >/dev/null 2>&1 &
+  pid=$!
+  window="$(find_window 20 "$pattern" "$search")"
+  sleep_until 3 "$start"
+  drag "$window"
+  echo "$(status_kb "$pid" VmRSS) $(status_kb "$pid" VmHWM)"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+measure_trisk_drag() { measure_drag --name '^Velka$' ./trisk; }
+measure_minimal_drag() { measure_drag --class '^minimal_window$' ./bench/minimal_window "$picture"; }
+
 # One run of the yardstick, sampled at the same moments: at 3 s, and its peak
 # after as long as a game takes.
 measure_minimal() {
@@ -117,7 +159,14 @@ measure_minimal() {
   read -r min_rest min_peak
   read -r trisk_rest trisk_peak
 } < <(take_turns "$runs" measure_minimal measure_trisk)
+{
+  read -r min_dragged min_drag_peak
+  read -r trisk_dragged trisk_drag_peak
+} < <(take_turns "$runs" measure_minimal_drag measure_trisk_drag)
 echo "sounds: $sound; median of $runs runs"
-printf '%-16s at rest %6d kB   peak %6d kB\n' minimal_window "$min_rest" "$min_peak" trisk "$trisk_rest" "$trisk_peak"
-awk -v a="$trisk_rest" -v b="$min_rest" -v c="$trisk_peak" -v d="$min_peak" \
-  'BEGIN { printf "ratio (trisk / minimal): at rest %.2f, peak %.2f\n", a / b, c / d }'
+printf '%-16s at rest %6d kB   peak %6d kB   drag: settled %6d kB, peak %6d kB\n' \
+  minimal_window "$min_rest" "$min_peak" "$min_dragged" "$min_drag_peak" \
+  trisk "$trisk_rest" "$trisk_peak" "$trisk_dragged" "$trisk_drag_peak"
+awk -v a="$trisk_rest" -v b="$min_rest" -v c="$trisk_peak" -v d="$min_peak" -v e="$trisk_drag_peak" \
+  -v f="$min_drag_peak" \
+  'BEGIN { printf "ratio (trisk / minimal): at rest %.2f, peak %.2f, drag peak %.2f\n", a / b, c / d, e / f }'

@@ -218,6 +218,7 @@ void CImage::UpdateOpaqueness()
 void CImage::PictureChanged()
 {
     FLastDrawing = QImage(); // a drawing of the picture before
+    FCacheStandIn = false;
     PlacementChanged();
     ApplyAutoSize();
     if (TGraphic *graphic = FPicture->Graphic(); graphic && !KeepsOwnTransparency(*graphic))
@@ -241,12 +242,21 @@ void CImage::ApplyGifSettings()
 
 void CImage::UpdateCache()
 {
-    if (FDrawCache && CacheIsCurrent() && FLastDrawing.isNull())
+    // A cache holding exactly a drawing of the picture is drawn whole again
+    // at the next paint: what it held goes before the new size is made, so
+    // the two never take memory at once (a drag makes a new size many times
+    // a second). An exact drawing stays, as the last drawing.
+    const bool drawnWhole = FDrawCache && CacheIsCurrent();
+    if (drawnWhole && FLastDrawing.isNull()) {
         FLastDrawing = FCached->Image();
+        FLastPlacement = FCachePlacement;
+    }
     PlacementChanged();
     if (FDrawCache) {
         if (!FCached)
             FCached = std::make_unique<TBitmap>();
+        if (drawnWhole)
+            FCached->SetSize(0, 0);
         FCached->SetSize(width(), height());
     } else if (FCached) {
         FCached.reset();
@@ -277,32 +287,101 @@ bool CImage::PaintsFromCache() const
 
 bool CImage::CacheIsCurrent() const
 {
-    return FCacheCurrent && FCached && FCached->Image().cacheKey() == FCacheKey;
+    const bool standInDue = FCacheStandIn && !TDecodingHold::Active();
+    return FCacheCurrent && !standInDue && FCached && FCached->Image().cacheKey() == FCacheKey;
+}
+
+TRect CImage::SinglePlacement() const
+{
+    std::vector<TRect> rects = DestRects();
+    if (rects.size() != 1)
+        return {};
+    rects.front().Inflate(FInflationValue, FInflationValue);
+    return rects.front();
 }
 
 // The cache is then the only drawing of the picture that is kept: the
 // picture gives back its pixels and decodes them again, from its file, at the
-// next change of size or placement.
+// next change of size or placement. While decoding is held, the last exact
+// drawing stands in, scaled.
 void CImage::RedrawCache()
 {
+    FCacheStandIn = TDecodingHold::Active() && !FLastDrawing.isNull();
+    if (FCacheStandIn) {
+        DrawLastDrawing();
+        return;
+    }
     const TGraphic *graphic = FPicture->Graphic();
     std::vector<TRect> rects = DestRects();
+    for (TRect &rect : rects)
+        rect.Inflate(FInflationValue, FInflationValue);
     try {
-        for (TRect &rect : rects) {
-            rect.Inflate(FInflationValue, FInflationValue);
+        for (const TRect &rect : rects)
             DrawGraphicAlpha(FCached->Canvas(), rect, graphic, FOpacity, !FSmoothPicture);
-        }
     } catch (const EInvalidGraphic &) {
         // The picture's file changed or vanished since it was last drawn:
         // what the control showed stays, scaled to its new size. A picture
         // that never could be drawn reports as it always did.
         if (FLastDrawing.isNull())
             throw;
-        DrawImageOnCanvas(FCached->Canvas(), TRect(0, 0, FCached->Width(), FCached->Height()), FLastDrawing, 255, true);
+        DrawLastDrawing();
     }
+    FCachePlacement = rects.size() == 1 ? rects.front() : TRect();
     FLastDrawing = QImage();
     if (graphic)
         graphic->ReleasePixels();
+}
+
+// Each pixel of the last drawing goes where the spot of the picture it shows
+// lies now, so a stand-in differs from the exact drawing only in sharpness.
+// Where the control grew past what was drawn (the cut-off edges of a
+// centre-filled picture coming into sight), the drawing's edge rows and
+// columns are drawn out to the control's edges. A tiling, or a drawing whose
+// placement is unknown, is stretched over the control.
+void CImage::DrawLastDrawing()
+{
+    TCanvasPainter p(FCached->Canvas());
+    if (!p)
+        return;
+    p->setRenderHint(QPainter::SmoothPixmapTransform);
+    const double w = FCached->Width();
+    const double h = FCached->Height();
+    QRectF mapped = LastDrawingTarget();
+    if (mapped.isEmpty())
+        mapped = QRectF(0, 0, w, h);
+    p->drawImage(mapped, FLastDrawing);
+    // Three spans each way: before the drawing, where its first row or
+    // column is drawn out; over it; after it, where its last is.
+    struct TSpan {
+        double From, To, Source, SourceLength;
+    };
+    const double lw = FLastDrawing.width();
+    const double lh = FLastDrawing.height();
+    const TSpan across[] = {
+        {0, mapped.left(), 0, 1}, {mapped.left(), mapped.right(), 0, lw}, {mapped.right(), w, lw - 1, 1}};
+    const TSpan down[] = {
+        {0, mapped.top(), 0, 1}, {mapped.top(), mapped.bottom(), 0, lh}, {mapped.bottom(), h, lh - 1, 1}};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const TSpan &x = across[i];
+            const TSpan &y = down[j];
+            if ((i == 1 && j == 1) || x.To <= x.From || y.To <= y.From)
+                continue;
+            p->drawImage(QRectF(QPointF(x.From, y.From), QPointF(x.To, y.To)), FLastDrawing,
+                         QRectF(x.Source, y.Source, x.SourceLength, y.SourceLength));
+        }
+    }
+}
+
+QRectF CImage::LastDrawingTarget() const
+{
+    const TRect now = SinglePlacement();
+    const TRect &was = FLastPlacement;
+    if (now.IsEmpty() || was.IsEmpty())
+        return {};
+    const double sx = double(now.Width()) / was.Width();
+    const double sy = double(now.Height()) / was.Height();
+    return {now.Left - was.Left * sx, now.Top - was.Top * sy, FLastDrawing.width() * sx, FLastDrawing.height() * sy};
 }
 
 void CImage::paintEvent(QPaintEvent *event)

@@ -127,6 +127,14 @@ private:
     void RedrawCache();
     bool CacheIsCurrent() const;
     void PlacementChanged() { FCacheCurrent = false; }
+    // The current placement rectangle, inflated, when the picture is placed
+    // once (an empty one for a tiling).
+    TRect SinglePlacement() const;
+    // The last drawing, scaled where the picture now lies.
+    void DrawLastDrawing();
+    // Where the last drawing goes to put the picture where it lies now
+    // (empty when that is not known).
+    QRectF LastDrawingTarget() const;
 
     std::unique_ptr<TPicture> FPicture;
     bool FIncrementalDisplay = false;
@@ -146,9 +154,15 @@ private:
     // (its pixels' key is the one noted then).
     bool FCacheCurrent = false;
     qint64 FCacheKey = 0;
-    // The cache as last drawn whole, from a change of size until the cache
-    // is drawn again: shown scaled if the picture can no longer be read.
+    // The cache as last drawn exactly, from a change of size until the cache
+    // is drawn exactly again: scaled, it stands in for the picture while
+    // decoding is held (a window being resized), or when the picture can no
+    // longer be read. Where the picture lay in it, and in the cache now.
     QImage FLastDrawing;
+    TRect FLastPlacement;
+    TRect FCachePlacement;
+    // The cache holds such a stand-in: current only while decoding is held.
+    bool FCacheStandIn = false;
     bool FAutoSize = false;
     bool FApplyingGif = false;
 };

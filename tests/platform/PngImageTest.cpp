@@ -322,6 +322,44 @@ TEST_F(PngTest, KeepsOneCopyAtTheSizeDrawnAndDecodesAgainForAnother)
     }
 }
 
+// While decoding is held (a window being resized), a drawing at another size
+// is the drawing kept, scaled: nothing is decoded and the kept drawing stays,
+// so every stand-in is made from it rather than from the stand-in before. A
+// picture keeping its whole pixels gives the exact drawing, and one keeping
+// nothing decodes as ever. The hold over, the next drawing is decoded again.
+TEST_F(PngTest, WhileDecodingIsHeldADrawingAtAnotherSizeIsScaledFromTheOneKept)
+{
+    const QImage picture = NoiseImage(37, 29, QImage::Format_ARGB32, 7);
+    const QString path = Write("noise.png", SavedByQt(picture));
+    TPngImage png;
+    png.LoadFromFile(path);
+    const QImage exact = DrawnOn(png, {16, 11});
+    TPngImage whole;
+    whole.LoadFromFile(path);
+    whole.Decode();
+    TPngImage unseen;
+    unseen.LoadFromFile(path);
+    {
+        const TDecodingHold hold;
+        const int decodings = TPngImage::Decodings();
+        EXPECT_EQ(DrawnOn(png, {20, 14}).size(), QSize(20, 14));
+        EXPECT_EQ(DrawnOn(png, {12, 9}), exact.scaled(12, 9, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        EXPECT_EQ(png.KeptSize(), QSize(16, 11));
+        EXPECT_EQ(png.StandInSize(), QSize(12, 9));
+        EXPECT_EQ(DrawnOn(png, {16, 11}), exact) << "back at the size kept";
+        EXPECT_EQ(DrawnOn(whole, {16, 11}), exact) << "scaled from the whole picture";
+        EXPECT_EQ(TPngImage::Decodings(), decodings);
+        ExpectAreaAverages(DrawnOn(unseen, {16, 11}), picture, "first drawn while held");
+        EXPECT_EQ(TPngImage::Decodings(), decodings + 1);
+        DrawnOn(png, {12, 9});
+    }
+    const int decodings = TPngImage::Decodings();
+    ExpectAreaAverages(DrawnOn(png, {12, 9}), picture, "after the hold");
+    EXPECT_EQ(TPngImage::Decodings(), decodings + 1);
+    EXPECT_EQ(png.KeptSize(), QSize(12, 9));
+    EXPECT_TRUE(png.StandInSize().isEmpty());
+}
+
 // A file that changed or vanished after the picture was drawn is not read
 // again: the picture scales what it last drew, so the screen keeps showing
 // the picture loaded. Given back its pixels, it has nothing to show and says

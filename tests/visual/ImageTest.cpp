@@ -76,6 +76,15 @@ void Stripes(QPainter &p)
     p.fillRect(0, 0, 200, 10, Qt::white);
 }
 
+// Bands ten columns wide, red and blue by turns.
+void Bands(QPainter &p)
+{
+    for (int x = 0; x < 200; x += 20) {
+        p.fillRect(x, 0, 10, 100, Qt::red);
+        p.fillRect(x + 10, 0, 10, 100, Qt::blue);
+    }
+}
+
 } // namespace
 
 TEST_F(ImageTest, DefaultsOfANewImage)
@@ -289,6 +298,38 @@ TEST_F(ImageTest, CachedPictureKeepsNothingButTheCacheAndOutlivesItsFile)
     ExpectNear(after.pixel(140, 40), qRgb(0, 0, 255), 8, "right");
     ExpectNear(after.pixel(75 - 20, 3), qRgb(255, 255, 255), 8, "top");
     EXPECT_EQ(image.Cached()->Image().convertToFormat(QImage::Format_RGB32), after.copy(image.geometry()));
+}
+
+// While decoding is held (a window being dragged), a new size shows the last
+// exact drawing where the picture now lies, decoding nothing: centre-filled
+// into a taller control, the bands widen as the exact drawing widens them,
+// not stretched with the control. The hold over, the next paint is exact.
+TEST_F(ImageTest, WhileDecodingIsHeldANewSizeShowsTheLastDrawingWhereThePictureLies)
+{
+    CImage &image = NewImage(100, 100);
+    image.SetDrawMode(TDrawMode::dmCenterFill);
+    image.SetDrawCache(true);
+    LoadPng(image, 200, 100, Bands);
+    Shot(image);
+    const int decodings = TPngImage::Decodings();
+    auto hold = std::make_unique<TDecodingHold>();
+    FParent.resize(100, 150);
+    image.setGeometry(0, 0, 100, 150);
+    const QImage standIn = Shot(image);
+    EXPECT_EQ(TPngImage::Decodings(), decodings);
+    hold.reset();
+    const QImage exact = Shot(image);
+    EXPECT_EQ(TPngImage::Decodings(), decodings + 1);
+    // The picture lies 300 x 150 from x = -100: bands of fifteen columns.
+    int compared = 0;
+    for (int x = 0; x < 100; ++x) {
+        const QRgb pixel = exact.pixel(x, 75);
+        if (qRed(pixel) > 250 || qBlue(pixel) > 250) {
+            ExpectNear(standIn.pixel(x, 75), pixel, 64, "a band's colour");
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 50);
 }
 
 TEST_F(ImageTest, DrawCacheOffAndOnRecreatesTheCache)
