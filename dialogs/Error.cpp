@@ -58,13 +58,13 @@ void TErrorForm::SetReport(const QString &Title, const QString &Text)
         Label2->resize(room, Label2->height());
         Label2->SetWordWrap(true);
     }
-    // The message starts where it was designed to, or under a taller title,
-    // and keeps its box unless its text needs more.
+    // The message starts where it was designed to, or under a taller title;
+    // its box ends where it was designed to, unless its text needs more.
     const int top = std::max(MessageTop, Label2->y() + Label2->height());
     Label3->SetAutoSize(true);
     const int needed = Label3->height();
     Label3->SetAutoSize(false);
-    Label3->setGeometry(Label3->x(), top, Label3->width(), std::max(MessageHeight, needed));
+    Label3->setGeometry(Label3->x(), top, Label3->width(), std::max(MessageTop + MessageHeight - top, needed));
     // The button stays at the bottom, below the text.
     const int height = std::max(DesignHeight, top + needed + ButtonBelow);
     resize(width(), height);

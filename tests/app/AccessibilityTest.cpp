@@ -416,7 +416,7 @@ TEST_F(AccessibilityTest, DialogsAreNamedByTheirHeading)
                                             QStringLiteral("Show computer calculations")}));
 
     EXPECT_EQ(seen[2].Name, QStringLiteral("About Trisk"));
-    for (const char *text : {"Made by Ferrow Software", "Sources", "Background: Google Images"})
+    for (const char *text : {"Made by Ferrow Software", "Sources", "Pictures: drawn by Trisk's own asset tool"})
         EXPECT_TRUE(seen[2].Texts.contains(QString::fromLatin1(text))) << text;
 }
 

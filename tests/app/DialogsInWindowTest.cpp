@@ -233,20 +233,20 @@ TEST_F(DialogsInWindowTest, AnErrorNoHandlerCatchesIsReportedAndTheGameGoesOn)
     EXPECT_TRUE(Form->isVisible());
 }
 
-// A file the game cannot read is named in the report as the system spells
-// its path.
-TEST_F(DialogsInWindowTest, AnUnreadableSavedGameIsNamedByItsNativePath)
+// A saved game the game cannot read is told in the program's own dialog,
+// naming the data folder as the system spells its path.
+TEST_F(DialogsInWindowTest, AnUnreadableSavedGameNamesItsFolderByItsNativePath)
 {
-    const fs::path game = fs::path(Scratch.path().toStdString()) / "data" / "FerrowSoftware" / "Trisk" / "game.dat";
-    fs::create_directories(game);
+    const fs::path folder = fs::path(Scratch.path().toStdString()) / "data" / "FerrowSoftware" / "Trisk";
+    fs::create_directories(folder / "game.dat");
     StartWindow();
     Press("l");
-    ASSERT_EQ(Modals->Reports.size(), 1);
-    const QString native = QDir::toNativeSeparators(QString::fromStdString(game.string()));
-    EXPECT_TRUE(Modals->Reports[0].startsWith(QStringLiteral("Cannot read file \"") + native + QStringLiteral("\".")))
-        << Modals->Reports[0].toStdString();
+    EXPECT_TRUE(Modals->Reports.isEmpty()) << "no system box";
+    ASSERT_EQ(Modals->Texts.size(), 1);
+    const QString native = QDir::toNativeSeparators(QString::fromStdString(folder.string()));
+    EXPECT_EQ(Modals->Texts[0], QStringLiteral("Could not load the game from %1. A folder is in the way.").arg(native));
 #ifndef _WIN32
-    EXPECT_FALSE(Modals->Reports[0].contains(QLatin1Char('\\')));
+    EXPECT_FALSE(Modals->Texts[0].contains(QLatin1Char('\\')));
 #endif
 }
 

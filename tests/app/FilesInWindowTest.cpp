@@ -19,24 +19,31 @@
 #include <ostream>
 #include <string>
 
-// Readable failure messages for the dialog texts.
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 namespace fs = std::filesystem;
 
 const QString SettingsError = QStringLiteral("Settings error");
-const QString SettingsNotLoaded = QStringLiteral("The app settings could not be loaded.");
-const QString SettingsNotSaved = QStringLiteral("The app settings could not be saved.");
+// What a data folder that cannot be made or written is told with: the folder
+// and the reason in plain words.
+QString NotLoadedFrom(const fs::path &folder, const char *reason)
+{
+    return QStringLiteral("The app settings could not be loaded from %1. %2.")
+        .arg(QString::fromStdString(folder.string()), QLatin1String(reason));
+}
+QString NotSavedInto(const fs::path &folder, const char *reason)
+{
+    return QStringLiteral("The app settings could not be saved into %1. %2.")
+        .arg(QString::fromStdString(folder.string()), QLatin1String(reason));
+}
+QString GameNotSavedInto(const fs::path &folder, const char *reason)
+{
+    return QStringLiteral("Could not save the game into %1. %2.")
+        .arg(QString::fromStdString(folder.string()), QLatin1String(reason));
+}
 const QString InvalidLoad = QStringLiteral("Invalid game load");
 const QString InvalidSize = QStringLiteral("The game save file is of invalid size.");
 const QString Invalid = QStringLiteral("The game save file is invalid.");
-// The title of the message box that shows an unexpected error's own text.
-const QString Unexpected = QStringLiteral("Trisk");
 
 std::string ReadBytes(const fs::path &file)
 {
@@ -64,6 +71,7 @@ class FilesInWindowTest : public WindowTest {
 protected:
     fs::path ScratchPath() const { return Scratch.path().toStdString(); }
     fs::path DataFolder() const { return ScratchPath() / "data" / "FerrowSoftware" / "Trisk"; }
+    fs::path BlockedFolder() const { return ScratchPath() / "blocked" / "data" / "FerrowSoftware" / "Trisk"; }
     fs::path SettingsFile() const { return DataFolder() / "settings.ini"; }
     fs::path GameFile() const { return DataFolder() / "game.dat"; }
 
@@ -125,8 +133,9 @@ TEST_F(FilesInWindowTest, EveryCloseRequestWritesTheSettingsOrSaysSoAndClosesAny
     };
     const Case cases[] = {
         {"writable folder", false, false, {}, {}, true},
-        {"folder that cannot be made", true, false, {SettingsNotLoaded}, {SettingsNotSaved}, false},
-        {"folder not writable", false, true, {}, {SettingsNotSaved}, false},
+        {"folder that cannot be made", true, false, {NotLoadedFrom(BlockedFolder(), "A file is in the way")},
+         {NotSavedInto(BlockedFolder(), "A file is in the way")}, false},
+        {"folder not writable", false, true, {}, {NotSavedInto(DataFolder(), "Permission denied")}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -171,9 +180,10 @@ TEST_F(FilesInWindowTest, SaveKeyOnAFailingDataFolderReportsAndTheGameGoesOn)
         QStringList Texts; // texts of the program's own dialogs
     };
     const Case cases[] = {
-        {"folder not writable", false, QStringLiteral("Save error"), {QStringLiteral("Could not save the game.")}},
-        // Not finding the data folder is no save error: its own text is shown.
-        {"folder that cannot be made", true, Unexpected, {}},
+        {"folder not writable", false, QStringLiteral("Save error"),
+         {GameNotSavedInto(DataFolder(), "Permission denied")}},
+        {"folder that cannot be made", true, QStringLiteral("Save error"),
+         {GameNotSavedInto(BlockedFolder(), "A file is in the way")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -226,8 +236,10 @@ TEST_F(FilesInWindowTest, LoadKeyWithABadFileChangesNothingAndSaysWhy)
          {InvalidSize}},
         {"fourth line not a number", file(Lines({"2", "2", "2", "x", "0", "0", "0", "0", "0", "1"})), InvalidLoad,
          {Invalid}},
-        // A file that cannot be read is no load error: its own text is shown.
-        {"a folder in its place", [](const fs::path &f) { fs::create_directories(f / "inside"); }, Unexpected, {}},
+        {"a folder in its place", [](const fs::path &f) { fs::create_directories(f / "inside"); },
+         QStringLiteral("Load error"),
+         {QStringLiteral("Could not load the game from %1. A folder is in the way.")
+              .arg(QString::fromStdString(DataFolder().string()))}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);

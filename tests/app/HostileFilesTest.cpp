@@ -33,8 +33,7 @@ const QString SettingsError = QStringLiteral("Settings error");
 const QString SettingsNotLoaded = QStringLiteral("The app settings could not be loaded.");
 const QString InvalidLoad = QStringLiteral("Invalid game load");
 const QString InvalidSize = QStringLiteral("The game save file is of invalid size.");
-// The message box that shows an unexpected error's own text.
-const QString Unexpected = QStringLiteral("Trisk");
+const QString LoadError = QStringLiteral("Load error");
 
 // More than this much new peak memory for one file means it was loaded
 // whole (or its header believed); the program itself needs far less.
@@ -232,7 +231,9 @@ TEST_F(HostileFilesTest, EachEndsInItsMessageAndChangesNothing)
         {"settings.ini with a NUL byte", TWhere::wSettings, "settings.ini",
          bytes(std::string("[Options]\r\nDifficulty=1\r\nEnable hints=0\0junk\r\nShow calculations=1\r\n", 67)), {}, {}},
         {"game.dat that is a folder", TWhere::wGame, "game.dat", [](const fs::path &f) { fs::create_directories(f); },
-         {Unexpected}, {}},
+         {LoadError},
+         {QStringLiteral("Could not load the game from %1. A folder is in the way.")
+              .arg(QString::fromStdString(DataFolder().string()))}},
         // Opened without waiting for a writer: there is nothing in it.
         {"game.dat that is a FIFO", TWhere::wGame, "game.dat", MakeFifo, {InvalidLoad}, {InvalidSize}},
         {"game.dat linked to /dev/zero", TWhere::wGame, "game.dat", LinkToDevZero, {InvalidLoad}, {InvalidSize}},

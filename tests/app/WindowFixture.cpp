@@ -122,7 +122,7 @@ void TModalAnswerer::Answer(QWidget &modal)
     ASSERT_NE(form, nullptr) << "a modal window of an unknown kind";
     QString title = form->Caption();
     if (auto *error = qobject_cast<TErrorForm *>(form))
-        Texts << error->Label3->Caption();
+        Texts << error->Label3->accessibleName(); // the message as written, without its break hints
     if (auto *win = qobject_cast<TWinForm *>(form))
         title = win->WinTitle->Caption();
     Titles << title;

@@ -10,6 +10,7 @@
 #include "platform/Sleep.h"
 #include "platform/Sound.h"
 #include "tests/support/PaintCounter.h"
+#include "tests/support/QtPrint.h"
 
 #include <QDir>
 #include <QPointer>

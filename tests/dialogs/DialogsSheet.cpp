@@ -35,8 +35,7 @@ int main(int argc, char **argv)
 
     std::vector<QImage> shots;
     TErrorForm error(&main);
-    error.Label2->SetCaption(QStringLiteral("Invalid game load"));
-    error.Label3->SetCaption(QStringLiteral("The game save file is invalid."));
+    error.SetReport(QStringLiteral("Invalid game load"), QStringLiteral("The game save file is invalid."));
     shots.push_back(Shot(error));
     TWinForm win(&main);
     win.WinTitle->SetCaption(QStringLiteral("O has won!"));

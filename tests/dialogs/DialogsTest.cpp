@@ -256,18 +256,34 @@ TEST_F(DialogsTest, ErrorTitleAndMessageFitTheirPlaces)
              EXPECT_TRUE(HasWhite(shot, QRect(168, 101, 329, 40))) << "the message";
              EXPECT_TRUE(HasWhite(shot, f.CButton1->geometry())) << "the OK button";
          }},
+        // A title too wide for its place wraps, and the message moves down.
         {"long title", QStringLiteral("Something very long went wrong"), QStringLiteral("Text"),
          [&](const TErrorForm &f, const QImage &shot) {
              EXPECT_EQ(f.Caption(), QStringLiteral("Something very long went wrong"));
-             EXPECT_GT(f.Label2->geometry().right(), 534) << "the heading grows past the edge";
-             EXPECT_TRUE(HasWhite(shot, QRect(528, 24, 6, 72))) << "drawn up to the form's edge";
+             EXPECT_LE(f.Label2->geometry().right(), 534 - 24) << "the heading stays inside";
+             EXPECT_GT(f.Label2->height(), 100) << "on two lines";
+             EXPECT_GE(f.Label3->y(), f.Label2->geometry().bottom()) << "the message under it";
+             EXPECT_LE(f.Label3->geometry().bottom(), f.CButton1->y() + f.CButton1->height());
+             EXPECT_FALSE(HasWhite(shot, QRect(528, 24, 6, 72))) << "nothing reaches the form's edge";
          }},
+        // A message longer than its box makes the dialog taller.
         {"long message", QStringLiteral("Error"), longMessage,
          [&](const TErrorForm &f, const QImage &shot) {
-             EXPECT_EQ(f.Label3->geometry(), QRect(168, 101, 329, 180)) << "the box never grows";
-             EXPECT_TRUE(HasWhite(shot, QRect(168, 250, 160, 31))) << "lines down to the box's bottom";
-             EXPECT_FALSE(HasWhite(shot, QRect(168, 282, 160, 30))) << "lines below it cut off";
+             EXPECT_EQ(f.Label3->geometry().topLeft(), QPoint(168, 101));
+             EXPECT_GT(f.Label3->height(), 180) << "the box grows with its text";
+             EXPECT_GT(f.height(), 319);
+             EXPECT_EQ(f.CButton1->y(), f.height() - 73) << "the button stays at the bottom";
+             EXPECT_LE(f.Label3->geometry().bottom(), f.CButton1->y()) << "the text ends above it";
+             EXPECT_TRUE(HasWhite(shot, QRect(168, f.CButton1->y() - 40, 160, 40))) << "lines down to the button";
              EXPECT_FALSE(HasWhite(shot, QRect(498, 101, 30, 140))) << "wrapped inside its width";
+         }},
+        // A path breaks at its separators rather than running out of the box.
+        {"long path", QStringLiteral("Save error"),
+         QStringLiteral("Could not save the game into /home/somebody/.local/share/FerrowSoftware/Trisk. "
+                        "A file is in the way."),
+         [&](const TErrorForm &f, const QImage &shot) {
+             EXPECT_EQ(f.Label3->accessibleName().count(QChar(0x200B)), 0) << "screen readers hear the path";
+             EXPECT_FALSE(HasWhite(shot, QRect(498, 101, 30, f.CButton1->y() - 102))) << "wrapped inside its width";
          }},
     };
     for (const TCase &c : cases) {
@@ -283,7 +299,7 @@ TEST_F(DialogsTest, ErrorTitleAndMessageFitTheirPlaces)
         EXPECT_FALSE(form.isVisible()) << "OpenError returns once the dialog has closed";
         EXPECT_EQ(form.ModalResult(), mrOk);
         EXPECT_EQ(form.Label2->Caption(), c.Title);
-        EXPECT_EQ(form.Label3->Caption(), c.Text);
+        EXPECT_EQ(form.Label3->accessibleName(), c.Text);
         // The yellow warning symbol is there in every case.
         EXPECT_GT(CountNear(shot, QRect(40, 24, 107, 107), qRgb(255, 255, 0), 10), 300);
         c.Check(form, shot);
@@ -403,9 +419,10 @@ TEST_F(DialogsTest, CreditsReadFromTopToBottom)
     TAboutForm form(&Main);
     EXPECT_EQ(form.WinTitle->Caption(), QStringLiteral("About Trisk"));
     EXPECT_EQ(form.Label5->Caption(), QStringLiteral("Sources"));
-    EXPECT_EQ(form.Label1->Caption(), QStringLiteral("Background: Google Images"));
+    // This build's pictures and sounds are all the project's own.
+    EXPECT_EQ(form.Label1->Caption(), QStringLiteral("Pictures: drawn by Trisk's own asset tool"));
     EXPECT_TRUE(form.Label4->Caption().contains(QStringLiteral("Ferrow Software")));
-    EXPECT_TRUE(form.Label2->Caption().startsWith(QStringLiteral("Sound effects")));
+    EXPECT_EQ(form.Label2->Caption(), QStringLiteral("Sound effects: made by Trisk's own asset tool"));
     EXPECT_EQ(form.CButton1->Text(), QStringLiteral("Închide"));
     EXPECT_EQ(form.CButton1->ModalResult(), mrOk);
     EXPECT_EQ(form.CImage1->Picture().Width(), 65);

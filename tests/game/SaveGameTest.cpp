@@ -140,11 +140,15 @@ TEST_F(GameFileTest, AHugeFileIsOfInvalidSizeWithoutBeingRead)
     EXPECT_EQ(LoadGameFile(Root.Stored() + "FerrowSoftware\\Trisk\\").Status, TLoadStatus::lsInvalidSize);
 }
 
-TEST_F(GameFileTest, AnUnreadableFileRaises)
+TEST_F(GameFileTest, AnUnreadableFileIsReportedWithTheFolderAndWhy)
 {
     std::filesystem::create_directories(File); // a folder where the file should be
     TSavedGame game = MidGame;
-    EXPECT_THROW(LoadGameFromDataFolder(game), EFileError);
+    const TGameFileReport report = LoadGameFromDataFolder(game);
+    EXPECT_TRUE(report.IsError);
+    EXPECT_EQ(report.Title.Render(), "Load error");
+    EXPECT_EQ(report.Text.Render(),
+              "Could not load the game from " + File.parent_path().string() + ". A folder is in the way.");
     EXPECT_EQ(game, MidGame);
 }
 
