@@ -8,10 +8,10 @@
 
 namespace {
 
-QString Tr(const char *Text)
-{
-    return QCoreApplication::translate("GameTexts", Text);
-}
+// The texts' context for the catalogues.
+class TGameTexts {
+    Q_DECLARE_TR_FUNCTIONS(GameTexts)
+};
 
 QString SideName(TContent Side)
 {
@@ -41,26 +41,26 @@ QString CellPlaceName(int32_t Cell)
         QT_TRANSLATE_NOOP("GameTexts", "Bottom left"),   QT_TRANSLATE_NOOP("GameTexts", "Bottom centre"),
         QT_TRANSLATE_NOOP("GameTexts", "Bottom right"),
     };
-    return IsCell(Cell) ? Tr(places[static_cast<std::size_t>(Cell)]) : QString();
+    return IsCell(Cell) ? TGameTexts::tr(places[static_cast<std::size_t>(Cell)]) : QString();
 }
 
 QString ContentName(TContent Content)
 {
     switch (Content) {
-    case TContent::Empty: return Tr("empty");
+    case TContent::Empty: return TGameTexts::tr("empty");
     case TContent::X: return QStringLiteral("X");
     case TContent::O: return QStringLiteral("O");
-    default: return Tr("unknown"); // a byte from a hand-edited saved game
+    default: return TGameTexts::tr("unknown"); // a byte from a hand-edited saved game
     }
 }
 
 QString DifficultyName(uint8_t Difficulty)
 {
     switch (Difficulty) {
-    case 0: return Tr(QT_TRANSLATE_NOOP("GameTexts", "Too Easy"));
-    case 1: return Tr(QT_TRANSLATE_NOOP("GameTexts", "Easy"));
-    case 2: return Tr(QT_TRANSLATE_NOOP("GameTexts", "Beginner"));
-    case 3: return Tr(QT_TRANSLATE_NOOP("GameTexts", "Hard"));
+    case 0: return TGameTexts::tr("Too Easy");
+    case 1: return TGameTexts::tr("Easy");
+    case 2: return TGameTexts::tr("Beginner");
+    case 3: return TGameTexts::tr("Hard");
     default: return QString();
     }
 }
@@ -69,7 +69,7 @@ QString LevelRecordLine(const TGameRecord &Record, uint8_t Level)
 {
     const uint8_t level = std::min<uint8_t>(Level, RecordLevels - 1);
     const TLevelRecord &counts = Record.Level(level);
-    return Tr("%1 — you %2 · computer %3 · draws %4")
+    return TGameTexts::tr("%1 — you %2 · computer %3 · draws %4")
         .arg(DifficultyName(level))
         .arg(counts.Wins)
         .arg(counts.Losses)
@@ -78,7 +78,7 @@ QString LevelRecordLine(const TGameRecord &Record, uint8_t Level)
 
 QString PeopleRecordLine(const TGameRecord &Record)
 {
-    return Tr("X %1 · O %2 · draws %3").arg(Record.People.XWins).arg(Record.People.OWins).arg(Record.People.Draws);
+    return TGameTexts::tr("X %1 · O %2 · draws %3").arg(Record.People.XWins).arg(Record.People.OWins).arg(Record.People.Draws);
 }
 
 QString RecordLine(const TGameRecord &Record, const TGameResult &Result)
@@ -93,14 +93,14 @@ QString TurningLine(const TTurningMove &Turn)
     switch (Turn.Kind) {
     case TTurnKind::tkLost:
         if (better.isEmpty())
-            return Tr("%1 let %2 win.").arg(played, SideName(Opponent(Turn.Side)));
+            return TGameTexts::tr("%1 let %2 win.").arg(played, SideName(Opponent(Turn.Side)));
         if (Turn.BetterValue == TGameValue::gvWin)
-            return Tr("%1 let %2 win; %3 would have won.").arg(played, SideName(Opponent(Turn.Side)), better);
-        return Tr("%1 let %2 win; %3 would have held the draw.").arg(played, SideName(Opponent(Turn.Side)), better);
+            return TGameTexts::tr("%1 let %2 win; %3 would have won.").arg(played, SideName(Opponent(Turn.Side)), better);
+        return TGameTexts::tr("%1 let %2 win; %3 would have held the draw.").arg(played, SideName(Opponent(Turn.Side)), better);
     case TTurnKind::tkMissedWin:
         if (better.isEmpty())
-            return Tr("%1 let the win slip.").arg(played);
-        return Tr("%1 let the win slip; %2 would have won.").arg(played, better);
+            return TGameTexts::tr("%1 let the win slip.").arg(played);
+        return TGameTexts::tr("%1 let the win slip; %2 would have won.").arg(played, better);
     case TTurnKind::tkNone: break;
     }
     return QString();
@@ -109,10 +109,10 @@ QString TurningLine(const TTurningMove &Turn)
 QString SpokenRecordLine(const TGameRecord &Record, const TGameResult &Result)
 {
     if (!Result.AgainstComputer)
-        return Tr("X %1, O %2, draws %3").arg(Record.People.XWins).arg(Record.People.OWins).arg(Record.People.Draws);
+        return TGameTexts::tr("X %1, O %2, draws %3").arg(Record.People.XWins).arg(Record.People.OWins).arg(Record.People.Draws);
     const uint8_t level = std::min<uint8_t>(Result.Level, RecordLevels - 1);
     const TLevelRecord &counts = Record.Level(level);
-    return Tr("%1: you %2, computer %3, draws %4")
+    return TGameTexts::tr("%1: you %2, computer %3, draws %4")
         .arg(DifficultyName(level))
         .arg(counts.Wins)
         .arg(counts.Losses)
@@ -123,17 +123,17 @@ QString TurnText(TContent Turn, bool ComputerToMove)
 {
     if (SideOf(Turn) == TContent::Empty)
         return QString();
-    return ComputerToMove ? Tr("%1 to move — computer").arg(SideName(Turn)) : Tr("%1 to move").arg(SideName(Turn));
+    return ComputerToMove ? TGameTexts::tr("%1 to move — computer").arg(SideName(Turn)) : TGameTexts::tr("%1 to move").arg(SideName(Turn));
 }
 
 QString OpponentButtonName(bool PlayWithPC)
 {
-    return PlayWithPC ? Tr("Opponent: computer") : Tr("Opponent: person");
+    return PlayWithPC ? TGameTexts::tr("Opponent: computer") : TGameTexts::tr("Opponent: person");
 }
 
 QString DifficultyButtonName(const QString &Level)
 {
-    return Level.isEmpty() ? Tr("Difficulty") : Tr("Difficulty: %1").arg(Level);
+    return Level.isEmpty() ? TGameTexts::tr("Difficulty") : TGameTexts::tr("Difficulty: %1").arg(Level);
 }
 
 namespace {
@@ -159,22 +159,22 @@ QString JoinedMoves(const std::vector<TMove> &Moves)
 
 QString MovePhrase(const TMove &Move)
 {
-    return Tr("%1, %2").arg(ContentName(SideOf(Move.Side)), PlaceInSentence(Move.Cell));
+    return TGameTexts::tr("%1, %2").arg(ContentName(SideOf(Move.Side)), PlaceInSentence(Move.Cell));
 }
 
 QString TakenBackPhrase(const std::vector<TMove> &Moves)
 {
-    return Tr("Taken back: %1").arg(JoinedMoves(Moves));
+    return TGameTexts::tr("Taken back: %1").arg(JoinedMoves(Moves));
 }
 
 QString PutBackPhrase(const std::vector<TMove> &Moves)
 {
-    return Tr("Put back: %1").arg(JoinedMoves(Moves));
+    return TGameTexts::tr("Put back: %1").arg(JoinedMoves(Moves));
 }
 
 QString NewGamePhrase(TContent Turn)
 {
-    return Tr("New game, %1").arg(TurnText(Turn, false));
+    return TGameTexts::tr("New game, %1").arg(TurnText(Turn, false));
 }
 
 QString LoadedPhrase(const TContents &Cells, TContent Turn)
@@ -186,10 +186,10 @@ QString LoadedPhrase(const TContents &Cells, TContent Turn)
             if (Cells[static_cast<std::size_t>(cell)] == side)
                 places << PlaceInSentence(cell);
         if (!places.isEmpty())
-            parts << Tr("%1: %2").arg(SideName(side), places.join(QStringLiteral(", ")));
+            parts << TGameTexts::tr("%1: %2").arg(SideName(side), places.join(QStringLiteral(", ")));
     }
     if (parts.isEmpty())
-        parts << Tr("Empty board");
+        parts << TGameTexts::tr("Empty board");
     const QString turn = TurnText(Turn, false);
     if (!turn.isEmpty())
         parts << turn;
@@ -198,15 +198,15 @@ QString LoadedPhrase(const TContents &Cells, TContent Turn)
 
 QString HintPhrase(int32_t Cell)
 {
-    return IsCell(Cell) ? Tr("Hint: %1").arg(PlaceInSentence(Cell)) : Tr("No hint");
+    return IsCell(Cell) ? TGameTexts::tr("Hint: %1").arg(PlaceInSentence(Cell)) : TGameTexts::tr("No hint");
 }
 
 QString EndPhrase(TContent Winner, int32_t Line)
 {
     if (SideOf(Winner) == TContent::Empty || Line < 0 || Line >= static_cast<int32_t>(WinLines.size()))
-        return Tr("It's a draw");
+        return TGameTexts::tr("It's a draw");
     QStringList places;
     for (const int32_t cell : WinLines[static_cast<std::size_t>(Line)])
         places << PlaceInSentence(cell);
-    return Tr("%1 has won: %2").arg(SideName(Winner), places.join(QStringLiteral(", ")));
+    return TGameTexts::tr("%1 has won: %2").arg(SideName(Winner), places.join(QStringLiteral(", ")));
 }

@@ -1,14 +1,18 @@
 // Program entry: one main window and the message loop; or, asked for help or
 // the version on the command line, an answer on the terminal and no window.
 
+#include "app/Languages.h"
 #include "app/TriskUI.h"
 #include "pack/SysUtils.h"
 #include "platform/Application.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -20,8 +24,9 @@ QString Translated(const char *Text)
 
 void PrintUsage(QTextStream &Out)
 {
-    Out << Translated("Usage: trisk [--help] [--version] [-debug]") << "\n\n"
-        << Translated("Plays noughts and crosses against a friend or the computer.") << "\n\n";
+    Out << QCoreApplication::translate("CommandLine", "Usage: trisk [--help] [--version] [-debug]") << "\n\n"
+        << QCoreApplication::translate("CommandLine", "Plays noughts and crosses against a friend or the computer.")
+        << "\n\n";
     const struct {
         const char *Option;
         const char *Does;
@@ -32,7 +37,8 @@ void PrintUsage(QTextStream &Out)
     };
     for (const auto &option : options)
         Out << QStringLiteral("  %1  %2").arg(QLatin1String(option.Option), -9).arg(Translated(option.Does)) << '\n';
-    Out << '\n' << Translated("Other options are ignored. In the game, F1 shows every key.") << '\n';
+    Out << '\n' << QCoreApplication::translate("CommandLine", "Other options are ignored. In the game, F1 shows every key.")
+        << '\n';
 }
 
 // The answer to "--help" or "--version" anywhere on the command line, with
@@ -45,8 +51,9 @@ std::optional<int> AnswerOnTerminal(int argc, char *argv[])
         const bool version = std::strcmp(argv[i], "--version") == 0;
         if (!help && !version)
             continue;
-        // An application object of its own, for the translations to come.
+        // An application object of its own, for the translations.
         QCoreApplication app(argc, argv);
+        const std::unique_ptr<QTranslator> translator = InstallTranslations(app, QLocale::system().uiLanguages());
         QTextStream out(stdout);
         if (help)
             PrintUsage(out);
@@ -68,6 +75,9 @@ int main(int argc, char *argv[])
     // Its error report shows what no handler caught, and the game goes on.
     TApplication app(argc, argv);
     app.SetTitle(QStringLiteral("Trisk"));
+    // The player's language, from the system's list (LANGUAGE, LC_ALL,
+    // LC_MESSAGES, LANG), before any text is made.
+    const std::unique_ptr<QTranslator> translator = InstallTranslations(app, QLocale::system().uiLanguages());
     // The launcher entry the desktop matches the window with.
     QGuiApplication::setDesktopFileName(QStringLiteral(TRISK_APP_ID));
 

@@ -63,9 +63,9 @@ TKeysForm::TKeysForm(QWidget *AOwner) : TDialogFrame(AOwner, ClientWidth, Client
     setObjectName(QStringLiteral("KeysForm"));
     Font = DialogFont(TextHeight);
 
-    Label1 = AddSymbol(QStringLiteral("Label1"), Bounds(40, 24, 72, 72), KeyboardGlyph, clWhite, -72);
+    Label1 = AddSymbol(QStringLiteral("Label1"), Bounds(40, 24, 72, 80), KeyboardGlyph, clWhite, -72);
     Label1->setAccessibleName(tr("Keyboard"));
-    WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(128, 24, 500, 72), tr("Keys"));
+    WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(128, 24, 500, 80), tr("Keys"));
     // Screen readers name the card by its heading.
     SetHeading(WinTitle);
 

@@ -11,10 +11,10 @@ TWinForm::TWinForm(QWidget *AOwner) : TDialogFrame(AOwner, 600, 300, tr("Player 
     // Screen readers name the dialog by the result it shows.
     SetHeading(WinTitle);
     CImage1 = AddPicture(QStringLiteral("CImage1"), Bounds(40, 24, 107, 107), CrownResource);
-    // The record under the result, and the review across the dialog below
-    // it, two lines at most, above the buttons.
-    RecordLine = AddLabel(QStringLiteral("RecordLine"), Bounds(168, 131, 409, 30), DialogFont(-20), QString());
-    TurningLine = AddLabel(QStringLiteral("TurningLine"), Bounds(40, 166, 537, 52), DialogFont(-18), QString());
+    // Under the crown and the result, across the dialog: the record on one
+    // line, then the review on two at most, above the buttons.
+    RecordLine = AddLabel(QStringLiteral("RecordLine"), Bounds(40, 134, 537, 26), DialogFont(-18), QString());
+    TurningLine = AddLabel(QStringLiteral("TurningLine"), Bounds(40, 162, 537, 58), DialogFont(-17), QString());
     TurningLine->SetWordWrap(true);
     CButton1 = AddButton(QStringLiteral("CButton1"), Bounds(393, 226, 184, 49), tr("Play again"),
                          Ferrow::CButtonIcon::cicRetry, mrOk);

@@ -54,11 +54,11 @@ void TGame::LoadRecord()
         FServices.ShowNotification(
             TrText("TGame", "The record could not be read. Results will not be kept this time."));
     else if (load.Read.Status == TRecordStatus::rsPartlyRead)
-        FServices.ShowNotification(TrText("TGame", "Part of the record could not be read and starts afresh. The old "
-                                                   "file was kept as record.ini.damaged."));
+        FServices.ShowNotification(
+            TrText("TGame", "Part of the record could not be read and starts afresh. The old file was kept beside it."));
     else if (load.Read.Status == TRecordStatus::rsUnreadable)
         FServices.ShowNotification(TrText(
-            "TGame", "The record could not be read and starts afresh. The old file was kept as record.ini.damaged."));
+            "TGame", "The record could not be read and starts afresh. The old file was kept beside it."));
 }
 
 void TGame::CountGame(const TGameResult &result)

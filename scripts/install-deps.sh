@@ -10,6 +10,8 @@ GAME_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins
   qt6-qpa-plugins
+  # the catalogues: lupdate and lrelease, and their CMake support
+  qt6-l10n-tools qt6-tools-dev
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont fontconfig
 )
 TEST_PACKAGES=(

@@ -128,8 +128,7 @@ TEST_F(HistoryInWindowTest, ADamagedRecordAtStartIsMovedAsideAndTheBannerSaysSo)
     EXPECT_TRUE(fs::exists(DataFolder() / "record.ini.damaged"));
     EXPECT_FALSE(fs::exists(DataFolder() / "record.ini"));
     EXPECT_EQ(Form->DrawBox().Banner().Text(),
-              QStringLiteral("The record could not be read and starts afresh. The old file was kept as "
-                             "record.ini.damaged."));
+              QStringLiteral("The record could not be read and starts afresh. The old file was kept beside it."));
     EXPECT_TRUE(Form->DrawBox().Banner().Shown());
     EXPECT_TRUE(Modals->Titles.isEmpty()) << "no dialog: the game goes on";
 }

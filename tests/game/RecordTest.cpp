@@ -173,11 +173,11 @@ TEST_F(RecordFile, ADamagedFileIsKeptAsideAndThePlayerToldOnce)
         bool Rewritten; // the readable part written back as record.ini
     };
     const Case cases[] = {
-        {"nothing readable", "garbage\x01\x02", "The record could not be read and starts afresh. The old file was "
-                                                "kept as record.ini.damaged.",
+        {"nothing readable", "garbage\x01\x02",
+         "The record could not be read and starts afresh. The old file was kept beside it.",
          {}, false},
         {"partly readable", "[Hard]\r\nWins=3\r\nLosses=lots\r\n",
-         "Part of the record could not be read and starts afresh. The old file was kept as record.ini.damaged.",
+         "Part of the record could not be read and starts afresh. The old file was kept beside it.",
          {3, 0, 0}, true},
     };
     for (const Case &c : cases) {

@@ -1,0 +1,255 @@
+// One language at a time: the catalogue the system's language list chooses,
+// the program's own words where none applies, and every text of every dialog,
+// of the banner and of the title strip inside its box in each language.
+
+#include "WindowFixture.h"
+
+#include "app/GameTexts.h"
+#include "app/Languages.h"
+#include "dialogs/AttributionUI.h"
+#include "dialogs/Error.h"
+#include "dialogs/KeysUI.h"
+#include "dialogs/SettingsUI.h"
+#include "dialogs/WinUI.h"
+#include "pack/visual/CheckBox.h"
+#include "platform/Fonts.h"
+#include "tests/dialogs/FormShot.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A text of the window whose English catalogue mends it.
+QString RestoredText()
+{
+    return QCoreApplication::translate("TVelkaForm",
+                                       "The textures could not be loaded. The defaults have been restores");
+}
+
+TEST(Languages, TheSystemsListChoosesOneCatalogue)
+{
+    EXPECT_EQ(CatalogueLanguages(), (QStringList{QStringLiteral("en"), QStringLiteral("ro")}));
+    struct Case {
+        QStringList Languages;
+        const char *Expected;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("C")}, "The textures could not be loaded. The defaults have been restores"},
+        {{QStringLiteral("en-US"), QStringLiteral("en")}, "The textures could not be loaded. The defaults have been restored."},
+        {{QStringLiteral("ro-RO"), QStringLiteral("ro")},
+         "Texturile nu au putut fi încărcate. Au fost restabilite cele implicite."},
+        // The first language with a catalogue wins; one without is passed by.
+        {{QStringLiteral("de-DE"), QStringLiteral("ro")},
+         "Texturile nu au putut fi încărcate. Au fost restabilite cele implicite."},
+        {{QStringLiteral("de-DE")}, "The textures could not be loaded. The defaults have been restores"},
+        {{}, "The textures could not be loaded. The defaults have been restores"},
+        // The C locale keeps the program's own words even before English.
+        {{QStringLiteral("C"), QStringLiteral("en-US")}, "The textures could not be loaded. The defaults have been restores"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Languages.join(QLatin1Char(',')).toStdString());
+        const std::unique_ptr<QTranslator> translator = InstallTranslations(*qApp, c.Languages);
+        EXPECT_EQ(RestoredText(), QString::fromUtf8(c.Expected));
+    }
+    EXPECT_EQ(RestoredText(), QStringLiteral("The textures could not be loaded. The defaults have been restores"))
+        << "a catalogue goes with its translator";
+}
+
+// The game core's sentences come out whole in the player's language, the
+// numbers in their place and the count in the right plural.
+TEST(Languages, TheGameCoresSentencesAreTranslatedWhole)
+{
+    const TGameText reason = TrText("TGame", "Calculated best move at %1. The reason: \"%2\"")
+                                 .With(PlainText("2"))
+                                 .With(TrCountText("TGame", "Found %n build-able win moves, Removed corner vulnerability, "
+                                                            "Bonus counter-adversary")
+                                           .Counting(1));
+    EXPECT_EQ(Translated(reason).toStdString(), reason.Render()) << "no catalogue: the program's own words";
+    EXPECT_EQ(reason.Render(), "Calculated best move at 2. The reason: \"Found 1 build-able win moves, Removed corner "
+                               "vulnerability, Bonus counter-adversary\"");
+    {
+        const auto english = InstallTranslations(*qApp, {QStringLiteral("en")});
+        EXPECT_EQ(Translated(reason), QStringLiteral("Calculated best move at 2. The reason: \"Found 1 build-able win "
+                                                     "move, Removed corner vulnerability, Bonus counter-adversary\""));
+    }
+    const auto romanian = InstallTranslations(*qApp, {QStringLiteral("ro")});
+    EXPECT_EQ(Translated(reason), QStringLiteral("Cea mai bună mutare calculată: 2. Motivul: „Am găsit 1 mutare "
+                                                 "constructivă, am eliminat vulnerabilitatea colțurilor, bonus contra "
+                                                 "adversarului”"));
+    const TGameText many = TrCountText("TGame", "Found %n win chances").Counting(20);
+    EXPECT_EQ(Translated(many), QStringLiteral("Am găsit 20 de șanse de câștig"));
+}
+
+struct TLanguage {
+    const char *Name;
+    QStringList Languages;
+};
+const TLanguage Languages[] = {
+    {"C", {QStringLiteral("C")}},
+    {"English", {QStringLiteral("en-US")}},
+    {"Romanian", {QStringLiteral("ro-RO")}},
+};
+
+bool Bright(QRgb pixel)
+{
+    return qGray(pixel) > 200;
+}
+
+// Whether any bright pixel (a white caption) lies in the columns from x on,
+// between the rows top and bottom.
+bool BrightColumns(const QImage &shot, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (Bright(shot.pixel(x, y)))
+                return true;
+    return false;
+}
+
+class LanguagesTest : public WindowTest {
+protected:
+    // Every label's text, as its font measures it, inside the label, and the
+    // label inside the dialog's picture; a caption in a button or check box
+    // ends short of its edges.
+    static void ExpectTextsFit(TForm &form, const char *what)
+    {
+        SCOPED_TRACE(what);
+        const QRect inside(TDialogFrame::BackgroundInset, TDialogFrame::BackgroundInset,
+                           form.width() - 2 * TDialogFrame::BackgroundInset,
+                           form.height() - 2 * TDialogFrame::BackgroundInset);
+        for (TLabel *label : form.findChildren<TLabel *>()) {
+            if (label->Caption().isEmpty())
+                continue;
+            SCOPED_TRACE(label->objectName().toStdString() + ": " + label->Caption().toStdString());
+            const TResolvedFont font = ResolveFont(label->Font, label->Caption());
+            const QFontMetrics metrics(font.Font);
+            const QRect text = label->WordWrap()
+                                   ? metrics.boundingRect(QRect(0, 0, label->width(), 0),
+                                                          Qt::TextWordWrap | Qt::AlignLeft, font.Text)
+                                   : metrics.boundingRect(QRect(0, 0, 0, 0), Qt::AlignLeft, font.Text);
+            EXPECT_LE(text.width(), label->width()) << "cut at the right";
+            EXPECT_LE(text.height(), label->height()) << "cut at the bottom";
+            EXPECT_TRUE(inside.contains(label->geometry())) << "outside the dialog";
+        }
+        const QImage shot = Shot(form);
+        for (Ferrow::CButton *button : form.findChildren<Ferrow::CButton *>()) {
+            SCOPED_TRACE(button->objectName().toStdString() + ": " + button->Text().toStdString());
+            const QRect r = button->geometry();
+            // Inside the 2-pixel border, a few columns at each end stay clear.
+            EXPECT_FALSE(BrightColumns(shot, QRect(r.left() + 3, r.top() + 4, 4, r.height() - 8))) << "left edge";
+            EXPECT_FALSE(BrightColumns(shot, QRect(r.right() - 6, r.top() + 4, 4, r.height() - 8))) << "right edge";
+            EXPECT_TRUE(inside.contains(r));
+        }
+        for (Ferrow::CCheckBox *box : form.findChildren<Ferrow::CCheckBox *>()) {
+            SCOPED_TRACE(box->Text().toStdString());
+            const QRect r = box->geometry();
+            EXPECT_FALSE(BrightColumns(shot, QRect(r.right() - 3, r.top(), 4, r.height()))) << "right edge";
+        }
+    }
+};
+
+TEST_F(LanguagesTest, EveryTextFitsItsBoxInEveryLanguage)
+{
+    const auto tr = [](const char *context, const char *text) { return QCoreApplication::translate(context, text); };
+    const QString folder = QStringLiteral("/home/somebody/.local/share/FerrowSoftware/Trisk");
+    for (const TLanguage &language : Languages) {
+        SCOPED_TRACE(language.Name);
+        const std::unique_ptr<QTranslator> translator = InstallTranslations(*qApp, language.Languages);
+        StartWindow();
+
+        // Every report the error dialog shows.
+        const QString fileProblem = tr("GameFiles", "A file is in the way");
+        const std::vector<std::pair<QString, QString>> reports{
+            {tr("TVelkaForm", "Settings error"),
+             tr("TVelkaForm", "The app settings could not be loaded from %1. %2.").arg(folder, fileProblem)},
+            {tr("TVelkaForm", "Settings error"),
+             tr("TVelkaForm", "The app settings could not be saved into %1. %2.").arg(folder, fileProblem)},
+            {tr("TVelkaForm", "Texture error"),
+             tr("TVelkaForm", "The textures could not be loaded. The defaults have been restores")},
+            {tr("TVelkaForm", "Texture error"),
+             tr("TVelkaForm", "Something went wrong. The textures could not be loaded.")},
+            {tr("TSettingsForm", "Eroare texturi"),
+             tr("TSettingsForm", "Texturile nu au putut fi încărcate. Este valid folderul de texturi?")},
+            {tr("GameFiles", "Invalid game load"), tr("GameFiles", "The game save file is of invalid size.")},
+            {tr("GameFiles", "Save error"),
+             tr("GameFiles", "Could not save the game into %1. %2.").arg(folder, tr("GameFiles", "Permission denied"))},
+            {tr("GameFiles", "Load error"),
+             tr("GameFiles", "Could not load the game from %1. %2.").arg(folder, tr("GameFiles", "The disk is read-only"))},
+            {tr("TApplication", "An unexpected error occurred."), tr("GameFiles", "The system refused it")},
+        };
+        for (const auto &[title, text] : reports) {
+            TErrorForm error(Form.get());
+            error.SetReport(title, text);
+            ExpectTextsFit(error, "error dialog");
+        }
+
+        // The end of a game: each result, the longest record and review.
+        TGameRecord record;
+        record.Levels[0] = {9999, 9999, 9999};
+        const TTurningMove turn{TTurnKind::tkLost, TContent::X, 5, 3, TGameValue::gvDraw};
+        for (const TContent winner : {TContent::X, TContent::O, TContent::Empty}) {
+            TWinForm win(Form.get());
+            win.WinTitle->SetCaption(Translated(EndGameTitle(winner)));
+            win.RecordLine->SetCaption(RecordLine(record, TGameResult{winner, true, TContent::O, 0}));
+            win.TurningLine->SetCaption(TurningLine(turn));
+            ExpectTextsFit(win, "end-of-game dialog");
+        }
+        {
+            TSettingsForm settings(Form.get(), *Form);
+            ExpectTextsFit(settings, "settings dialog");
+        }
+        {
+            TAboutForm about(Form.get());
+            ExpectTextsFit(about, "credits");
+        }
+        {
+            TKeysForm keys(Form.get());
+            ExpectTextsFit(keys, "keys card");
+        }
+
+        // No word of a banner is wider than the banner's text.
+        const TFont bannerFont = [&] {
+            TFont font;
+            font.SetName(QStringLiteral("Segoe UI"));
+            font.SetSize(Form->FontSize());
+            return font;
+        }();
+        for (const QString &message :
+             {tr("TGame", "Part of the record could not be read and starts afresh. The old file was kept beside it."),
+              tr("TVelkaForm", "Set difficulty to %1").arg(DifficultyName(0)), tr("TGame", "You cannot place on that cell!"),
+              Translated(TrText("TGame", "Calculated best move at %1. The reason: \"%2\"")
+                             .With(PlainText("9"))
+                             .With(TrText("TGame", "Found a double build win move for the adversary, stopping his "
+                                                   "plans...")))}) {
+            Form->ShowNotification(message);
+            const TResolvedFont font = ResolveFont(bannerFont, message);
+            const QFontMetrics metrics(font.Font);
+            for (const QString &word : font.Text.split(QLatin1Char(' ')))
+                EXPECT_LE(metrics.horizontalAdvance(word), Form->DrawBox().Banner().Width() - 16) << word.toStdString();
+        }
+
+        // Whose turn fits between the name and the strip's buttons.
+        const TTitleStrip &strip = Form->MenuBar();
+        EXPECT_LT(strip.TurnLabel->geometry().right(), strip.CPanel5->geometry().left());
+        Form.reset();
+    }
+}
+
+// The check of the buttons sees a caption that runs out of its button.
+TEST_F(LanguagesTest, ACaptionTooLongForItsButtonIsSeen)
+{
+    StartWindow();
+    TWinForm win(Form.get());
+    win.CButton2->SetText(QStringLiteral("A caption far too long for this button"));
+    const QImage shot = Shot(win);
+    const QRect r = win.CButton2->geometry();
+    EXPECT_TRUE(BrightColumns(shot, QRect(r.right() - 6, r.top() + 4, 4, r.height() - 8)));
+}
+
+} // namespace
