@@ -97,12 +97,23 @@ TGameText FileProblemText(const std::error_code &Code)
 
 namespace {
 
+// A folder where game.dat should be is named as such: some systems call it
+// no more than a refusal.
+TGameText GameFileProblem(const std::error_code &code)
+{
+    std::error_code ignored;
+    const std::string folder = Ferrow::AppDataFolder("Trisk", true, false, Ferrow::TAppDataKind::adkLocal);
+    if (std::filesystem::is_directory(FsPath(folder + std::string(GameFileName)), ignored))
+        return TrText("GameFiles", "A folder is in the way");
+    return FileProblemText(code);
+}
+
 TGameFileReport SaveFailed(const std::error_code &code)
 {
     return {true, TrText("GameFiles", "Save error"),
             TrText("GameFiles", "Could not save the game into %1. %2.")
                 .With(PlainText(GameDataFolderName()))
-                .With(FileProblemText(code))};
+                .With(GameFileProblem(code))};
 }
 
 TGameFileReport LoadFailed(const std::error_code &code)
@@ -110,7 +121,7 @@ TGameFileReport LoadFailed(const std::error_code &code)
     return {true, TrText("GameFiles", "Load error"),
             TrText("GameFiles", "Could not load the game from %1. %2.")
                 .With(PlainText(GameDataFolderName()))
-                .With(FileProblemText(code))};
+                .With(GameFileProblem(code))};
 }
 
 } // namespace

@@ -129,6 +129,18 @@ std::error_code SystemError(int error)
     return std::error_code(error, std::system_category());
 }
 
+// What errno holds, which is the C library's own numbering on every system
+// (on Windows not the system's error codes).
+std::string ErrnoMessage(int error)
+{
+    return std::generic_category().message(error);
+}
+
+std::error_code ErrnoError(int error)
+{
+    return std::error_code(error, std::generic_category());
+}
+
 } // namespace
 
 TTextEncoding DetectTextEncoding(std::string_view bytes)
@@ -206,7 +218,7 @@ std::string ReadFileBytes(const std::string &path, std::size_t maxBytes)
 {
     std::ifstream in(FsPath(path), std::ios::binary);
     if (!in)
-        throw EFileError("Cannot open file \"" + NativePath(path) + "\". " + SystemMessage(errno), SystemError(errno));
+        throw EFileError("Cannot open file \"" + NativePath(path) + "\". " + ErrnoMessage(errno), ErrnoError(errno));
     std::string bytes;
     char chunk[16384];
     while (in) {
@@ -228,7 +240,7 @@ std::string ReadFileBytes(const std::string &path, std::size_t maxBytes)
     // cannot be read; regular files read as always.
     const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        throw EFileError("Cannot open file \"" + NativePath(path) + "\". " + SystemMessage(errno), SystemError(errno));
+        throw EFileError("Cannot open file \"" + NativePath(path) + "\". " + ErrnoMessage(errno), ErrnoError(errno));
     struct TClose {
         int Fd;
         ~TClose() { ::close(Fd); }
@@ -243,7 +255,7 @@ std::string ReadFileBytes(const std::string &path, std::size_t maxBytes)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw EFileError("Cannot read file \"" + NativePath(path) + "\". " + SystemMessage(errno), SystemError(errno));
+            throw EFileError("Cannot read file \"" + NativePath(path) + "\". " + ErrnoMessage(errno), ErrnoError(errno));
         }
         AppendWithinBound(bytes, chunk, static_cast<std::size_t>(n), path, maxBytes);
     }

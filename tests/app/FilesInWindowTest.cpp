@@ -264,3 +264,29 @@ TEST_F(FilesInWindowTest, LoadKeyWithABadFileChangesNothingAndSaysWhy)
 }
 
 } // namespace
+
+// A data folder that can no longer be written loses nothing: the save and
+// the settings at close are each told in the program's own dialog, with the
+// folder and the reason, and the files already there stay byte for byte.
+TEST_F(FilesInWindowTest, AFolderThatCannotBeWrittenLosesNothing)
+{
+    const std::string game = Lines({"1", "0", "2", "0", "0", "0", "0", "0", "0", "1"});
+    const std::string settings = "[Options]\r\nDifficulty=2\r\n";
+    WriteBytes(GameFile(), game);
+    WriteBytes(SettingsFile(), settings);
+    StartWindow();
+    Form->Game().Options.PlayWithPC = false;
+    ClickCell(4);
+    {
+        const TReadOnlyFolder readOnly(ScratchPath(), DataFolder());
+        ASSERT_TRUE(readOnly.Holds()) << "could not take write access away";
+        Press("s");
+        EXPECT_TRUE(Form->close());
+    }
+    EXPECT_EQ(Modals->Titles, (QStringList{QStringLiteral("Save error"), SettingsError}));
+    EXPECT_EQ(Modals->Texts, (QStringList{GameNotSavedInto(DataFolder(), "Permission denied"),
+                                          NotSavedInto(DataFolder(), "Permission denied")}));
+    EXPECT_TRUE(Modals->Reports.isEmpty()) << "no system box";
+    EXPECT_EQ(ReadBytes(GameFile()), game);
+    EXPECT_EQ(ReadBytes(SettingsFile()), settings);
+}
