@@ -65,20 +65,33 @@ QString DifficultyName(uint8_t Difficulty)
     }
 }
 
-QString LevelRecordLine(const TGameRecord &Record, uint8_t Level)
+namespace {
+
+// A level's record in one of the catalogues' sentences: the level's name,
+// then the player's wins, losses and draws.
+QString LevelCounts(const QString &Sentence, const TGameRecord &Record, uint8_t Level)
 {
     const uint8_t level = std::min<uint8_t>(Level, RecordLevels - 1);
     const TLevelRecord &counts = Record.Level(level);
-    return TGameTexts::tr("%1 — you %2 · computer %3 · draws %4")
-        .arg(DifficultyName(level))
-        .arg(counts.Wins)
-        .arg(counts.Losses)
-        .arg(counts.Draws);
+    return Sentence.arg(DifficultyName(level)).arg(counts.Wins).arg(counts.Losses).arg(counts.Draws);
+}
+
+// The two people's record: X's wins, O's wins, draws.
+QString PeopleCounts(const QString &Sentence, const TGameRecord &Record)
+{
+    return Sentence.arg(Record.People.XWins).arg(Record.People.OWins).arg(Record.People.Draws);
+}
+
+} // namespace
+
+QString LevelRecordLine(const TGameRecord &Record, uint8_t Level)
+{
+    return LevelCounts(TGameTexts::tr("%1 — you %2 · computer %3 · draws %4"), Record, Level);
 }
 
 QString PeopleRecordLine(const TGameRecord &Record)
 {
-    return TGameTexts::tr("X %1 · O %2 · draws %3").arg(Record.People.XWins).arg(Record.People.OWins).arg(Record.People.Draws);
+    return PeopleCounts(TGameTexts::tr("X %1 · O %2 · draws %3"), Record);
 }
 
 QString RecordLine(const TGameRecord &Record, const TGameResult &Result)
@@ -108,15 +121,9 @@ QString TurningLine(const TTurningMove &Turn)
 
 QString SpokenRecordLine(const TGameRecord &Record, const TGameResult &Result)
 {
-    if (!Result.AgainstComputer)
-        return TGameTexts::tr("X %1, O %2, draws %3").arg(Record.People.XWins).arg(Record.People.OWins).arg(Record.People.Draws);
-    const uint8_t level = std::min<uint8_t>(Result.Level, RecordLevels - 1);
-    const TLevelRecord &counts = Record.Level(level);
-    return TGameTexts::tr("%1: you %2, computer %3, draws %4")
-        .arg(DifficultyName(level))
-        .arg(counts.Wins)
-        .arg(counts.Losses)
-        .arg(counts.Draws);
+    return Result.AgainstComputer
+               ? LevelCounts(TGameTexts::tr("%1: you %2, computer %3, draws %4"), Record, Result.Level)
+               : PeopleCounts(TGameTexts::tr("X %1, O %2, draws %3"), Record);
 }
 
 QString TurnText(TContent Turn, bool ComputerToMove)

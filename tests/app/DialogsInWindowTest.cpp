@@ -29,17 +29,15 @@ namespace fs = std::filesystem;
 
 class DialogsInWindowTest : public WindowTest {
 public:
+    // For the cases' own steps.
+    using WindowTest::ClickCell;
+
     void Press(const char *key)
     {
         QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
         QApplication::sendEvent(Form.get(), &event);
     }
 
-    void ClickCell(int cell)
-    {
-        const TPoint p = CellCentre(cell);
-        Click(p.X, p.Y);
-    }
 
     // Puts the pointer over a cell the way the window system does, without
     // any move reaching the board now (a modal dialog blocks the window).

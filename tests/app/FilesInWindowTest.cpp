@@ -88,11 +88,6 @@ protected:
         QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
         QApplication::sendEvent(Form.get(), &event);
     }
-    void ClickCell(int cell)
-    {
-        const TPoint p = CellCentre(cell);
-        Click(p.X, p.Y);
-    }
     std::string BoardText() const
     {
         std::string text;

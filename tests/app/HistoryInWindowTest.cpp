@@ -33,11 +33,6 @@ protected:
         QKeyEvent press(QEvent::KeyPress, key, modifiers);
         QApplication::sendEvent(target, &press);
     }
-    void ClickCell(int cell)
-    {
-        const TPoint p = CellCentre(cell);
-        Click(p.X, p.Y);
-    }
     std::string BoardText() const
     {
         std::string text;

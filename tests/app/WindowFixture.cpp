@@ -216,3 +216,9 @@ TPoint WindowTest::CellCentre(int cell) const
 {
     return Form->DrawBox().CellCentre(cell);
 }
+
+void WindowTest::ClickCell(int cell)
+{
+    const TPoint p = CellCentre(cell);
+    Click(p.X, p.Y);
+}

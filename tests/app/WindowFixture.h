@@ -89,6 +89,8 @@ protected:
     void Click(int x, int y);
     void ProcessPaints();
     TPoint CellCentre(int cell) const;
+    // A move of the pointer onto the cell's centre and a click there.
+    void ClickCell(int cell);
 
     QTemporaryDir Scratch;
     QString OldCurrentDir;
