@@ -504,5 +504,3 @@ int TBoardView::BannerItemIndex() const
 {
     return static_cast<int>(CellCount);
 }
-
-

@@ -75,7 +75,6 @@ public:
     TRect CellBounds(int32_t Cell) const { return CellRect(CellCentre(Cell), FCellWidth, FCellHeight); }
     // The cell under the pointer, -1 for none.
     int32_t HoveredCell() const { return FHoveredCell; }
-    bool IsCellHovered() const { return FHoveredCell != -1; }
     // Rebuilds the board picture from the board, the hovered and the
     // highlighted cell.
     void RenderBoard();

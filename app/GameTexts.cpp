@@ -13,11 +13,6 @@ class TGameTexts {
     Q_DECLARE_TR_FUNCTIONS(GameTexts)
 };
 
-QString SideName(TContent Side)
-{
-    return Side == TContent::O ? QStringLiteral("O") : QStringLiteral("X");
-}
-
 } // namespace
 
 QString Translated(const TGameText &Text)
@@ -106,10 +101,10 @@ QString TurningLine(const TTurningMove &Turn)
     switch (Turn.Kind) {
     case TTurnKind::tkLost:
         if (better.isEmpty())
-            return TGameTexts::tr("%1 let %2 win.").arg(played, SideName(Opponent(Turn.Side)));
+            return TGameTexts::tr("%1 let %2 win.").arg(played, ContentName(Opponent(Turn.Side)));
         if (Turn.BetterValue == TGameValue::gvWin)
-            return TGameTexts::tr("%1 let %2 win; %3 would have won.").arg(played, SideName(Opponent(Turn.Side)), better);
-        return TGameTexts::tr("%1 let %2 win; %3 would have held the draw.").arg(played, SideName(Opponent(Turn.Side)), better);
+            return TGameTexts::tr("%1 let %2 win; %3 would have won.").arg(played, ContentName(Opponent(Turn.Side)), better);
+        return TGameTexts::tr("%1 let %2 win; %3 would have held the draw.").arg(played, ContentName(Opponent(Turn.Side)), better);
     case TTurnKind::tkMissedWin:
         if (better.isEmpty())
             return TGameTexts::tr("%1 let the win slip.").arg(played);
@@ -130,7 +125,7 @@ QString TurnText(TContent Turn, bool ComputerToMove)
 {
     if (SideOf(Turn) == TContent::Empty)
         return QString();
-    return ComputerToMove ? TGameTexts::tr("%1 to move — computer").arg(SideName(Turn)) : TGameTexts::tr("%1 to move").arg(SideName(Turn));
+    return ComputerToMove ? TGameTexts::tr("%1 to move — computer").arg(ContentName(Turn)) : TGameTexts::tr("%1 to move").arg(ContentName(Turn));
 }
 
 QString OpponentButtonName(bool PlayWithPC)
@@ -193,7 +188,7 @@ QString LoadedPhrase(const TContents &Cells, TContent Turn)
             if (Cells[static_cast<std::size_t>(cell)] == side)
                 places << PlaceInSentence(cell);
         if (!places.isEmpty())
-            parts << TGameTexts::tr("%1: %2").arg(SideName(side), places.join(QStringLiteral(", ")));
+            parts << TGameTexts::tr("%1: %2").arg(ContentName(side), places.join(QStringLiteral(", ")));
     }
     if (parts.isEmpty())
         parts << TGameTexts::tr("Empty board");
@@ -215,5 +210,5 @@ QString EndPhrase(TContent Winner, int32_t Line)
     QStringList places;
     for (const int32_t cell : WinLines[static_cast<std::size_t>(Line)])
         places << PlaceInSentence(cell);
-    return TGameTexts::tr("%1 has won: %2").arg(SideName(Winner), places.join(QStringLiteral(", ")));
+    return TGameTexts::tr("%1 has won: %2").arg(ContentName(Winner), places.join(QStringLiteral(", ")));
 }

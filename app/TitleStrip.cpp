@@ -157,7 +157,6 @@ TTitleStrip::TTitleStrip(QWidget &Window, TTitleStripActions &Actions, Ferrow::C
     // A screen reader hears the name the strip shows and the buttons' names.
     SetAccessibleRole(*Label1, QAccessible::StaticText);
     Label1->setAccessibleName(Label1->Caption());
-    SetAccessibleRole(*TurnLabel, QAccessible::StaticText);
     CPanel1->setAccessibleName(tr("Close"));
     CPanel4->setAccessibleName(tr("Minimise"));
     NameFullscreenButton();
@@ -172,7 +171,7 @@ void TTitleStrip::PlaceTitleStrip()
     Image1->setGeometry(0, 0, w, h);
     CPanel3->setGeometry(0, 0, w, h);
     Label1->setGeometry(NameLeftMargin, 0, Label1->width(), h);
-    TurnLabel->setGeometry(Label1->geometry().right() + 1 + TurnGap, 0, TurnLabel->width(), h);
+    PlaceTurnLabel();
     CPanel1->setGeometry(w - TitleButtonWidth, 0, TitleButtonWidth, h);
     CPanel4->setGeometry(w - 2 * TitleButtonWidth, 0, TitleButtonWidth, h);
     CPanel5->setGeometry(w - 3 * TitleButtonWidth, 0, TitleButtonWidth, h);
@@ -183,7 +182,12 @@ void TTitleStrip::SetTurnText(const QString &Text)
     if (Text == TurnLabel->Caption())
         return;
     TurnLabel->SetCaption(Text);
-    TurnLabel->setAccessibleName(Text);
+    PlaceTurnLabel();
+}
+
+// After the name, as wide as its text, as high as the strip.
+void TTitleStrip::PlaceTurnLabel()
+{
     TurnLabel->setGeometry(Label1->geometry().right() + 1 + TurnGap, 0, TurnLabel->width(), StripHeight);
 }
 

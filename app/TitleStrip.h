@@ -79,7 +79,7 @@ public:
     TImage *Image1 = nullptr;
     Ferrow::CPanel *CPanel3 = nullptr;
     TLabel *Label1 = nullptr;
-    TLabel *TurnLabel = nullptr; // whose turn, after the name
+    TLabel *TurnLabel = nullptr; // whose turn, after the name; read as its caption
     Ferrow::CPanel *CPanel5 = nullptr; // full screen / back to window
     Ferrow::CPanel *CPanel4 = nullptr; // minimise
     Ferrow::CPanel *CPanel1 = nullptr; // close
@@ -90,6 +90,7 @@ protected:
 
 private:
     void NameFullscreenButton();
+    void PlaceTurnLabel();
     bool IsButton(const QObject *Object) const;
 
     QWidget &FWindow;

@@ -541,11 +541,9 @@ void TVelkaForm::FormKeyPress(QChar Key)
 void TVelkaForm::TransferSettings(bool Load)
 {
     // The core owns the player options while the game runs: the record
-    // takes them for writing and hands what was read back to the core.
-    FSettings.Player = FGame->Options;
-    if (!Load)
-        if (const auto bounds = WindowedBoundsToKeep())
-            FSettings.WindowBounds = bounds;
+    // takes them, with the window's place, and hands what was read back to
+    // the core.
+    FSettings = Settings();
     const auto handBack = [this] { FGame->Options = FSettings.Player; };
     try {
         // The toggle sets FSettings.Fullscreen itself.

@@ -30,7 +30,7 @@ TErrorForm::TErrorForm(QWidget *AOwner)
     // The message's box; SetReport makes it taller for a longer text.
     Label3 = AddLabel(QStringLiteral("Label3"), Bounds(168, MessageTop, 329, MessageHeight), Font, tr("Error text"));
     Label3->SetWordWrap(true);
-    CButton1 = AddButton(QStringLiteral("CButton1"), Bounds(335, 246, 177, 49), tr("OK"),
+    CButton1 = AddButton(QStringLiteral("CButton1"), Bounds(335, DesignHeight - ButtonBelow, 177, 49), tr("OK"),
                          Ferrow::CButtonIcon::cicNone, mrOk);
     // Stored with the button, though it shows no icon.
     CButton1->SetBSegoeIcon(QString(QChar(AcceptGlyph)));

@@ -70,9 +70,19 @@ TLoadResult LoadGameFile(const std::string &folder)
     }
 }
 
+namespace {
+
+// The data folder's stored path, whether or not it can be made.
+std::string UnmadeDataFolder()
+{
+    return Ferrow::AppDataFolder("Trisk", true, false, Ferrow::TAppDataKind::adkLocal);
+}
+
+} // namespace
+
 std::string GameDataFolderName()
 {
-    std::string name = NativePath(Ferrow::AppDataFolder("Trisk", true, false, Ferrow::TAppDataKind::adkLocal));
+    std::string name = NativePath(UnmadeDataFolder());
     // Named in a sentence, the folder reads better without its last separator.
     if (name.size() > 1 && (name.back() == '/' || name.back() == '\\'))
         name.pop_back();
@@ -102,8 +112,7 @@ namespace {
 TGameText GameFileProblem(const std::error_code &code)
 {
     std::error_code ignored;
-    const std::string folder = Ferrow::AppDataFolder("Trisk", true, false, Ferrow::TAppDataKind::adkLocal);
-    if (std::filesystem::is_directory(FsPath(folder + std::string(GameFileName)), ignored))
+    if (std::filesystem::is_directory(FsPath(UnmadeDataFolder() + std::string(GameFileName)), ignored))
         return TrText("GameFiles", "A folder is in the way");
     return FileProblemText(code);
 }
