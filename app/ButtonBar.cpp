@@ -41,26 +41,6 @@ constexpr int BarEndMargin = 5;
 constexpr int MenuButtonGap = 30;
 constexpr int ButtonGap = 10;
 
-const std::array<const char *, ButtonCount> ButtonNames{
-    QT_TRANSLATE_NOOP("TButtonBar", "Menu"),     QT_TRANSLATE_NOOP("TButtonBar", "New game"),
-    QT_TRANSLATE_NOOP("TButtonBar", "Settings"), QT_TRANSLATE_NOOP("TButtonBar", "Credits"),
-    QT_TRANSLATE_NOOP("TButtonBar", "Opponent"), QT_TRANSLATE_NOOP("TButtonBar", "Hint"),
-    QT_TRANSLATE_NOOP("TButtonBar", "Computer move"), QT_TRANSLATE_NOOP("TButtonBar", "Difficulty"),
-};
-// The keys that do what a button does (none for the others). The menu's
-// tooltip also tells of the keys no button has: save, load, take back, and
-// the one that lists them all.
-const std::array<const char *, ButtonCount> ButtonKeys{
-    QT_TRANSLATE_NOOP("TButtonBar", "%1: S saves the game, L loads it, Ctrl+Z takes back a move, F1 shows every key"),
-    QT_TRANSLATE_NOOP("TButtonBar", "%1 (N)"),
-    nullptr,
-    nullptr,
-    nullptr,
-    QT_TRANSLATE_NOOP("TButtonBar", "%1 (H)"),
-    QT_TRANSLATE_NOOP("TButtonBar", "%1 (A)"),
-    nullptr,
-};
-
 } // namespace
 
 int32_t ButtonSinkOffset(int Index, int MenuProgress, int32_t Height)
@@ -90,8 +70,8 @@ uint8_t NextDifficulty(uint8_t Difficulty)
 }
 
 TButtonBar::TButtonBar(QWidget *Parent, const TPlayerOptions &Options, const TTextureSet &Textures,
-                       TButtonBarActions &Actions, const TKeyboardUse &KeyboardUse)
-    : TPaintBox(Parent), FOptions(Options), FTextures(Textures), FActions(Actions),
+                       TButtonBarHost &Host, const TActionTable &Actions, const TKeyboardUse &KeyboardUse)
+    : TPaintBox(Parent), FOptions(Options), FTextures(Textures), FHost(Host), FActions(Actions),
       FMenuAnim(new TTimer(MenuTickMs, false, this)), FKeyboardUse(KeyboardUse)
 {
     setObjectName(QStringLiteral("ButtonBox"));
@@ -115,20 +95,28 @@ TButtonBar::TButtonBar(QWidget *Parent, const TPlayerOptions &Options, const TTe
 
 QString TButtonBar::ButtonName(int Index) const
 {
-    switch (Index) {
-    case 4: return OpponentButtonName(FOptions.PlayWithPC);
-    case 7: return DifficultyButtonName(DifficultyName(FOptions.Difficulty));
-    default: return tr(ButtonNames[static_cast<std::size_t>(Index)]);
+    switch (BarActions[static_cast<std::size_t>(Index)]) {
+    case TActionId::aiOpponent: return OpponentButtonName(FOptions.PlayWithPC);
+    case TActionId::aiDifficulty: return DifficultyButtonName(DifficultyName(FOptions.Difficulty));
+    default: return FActions.Name(BarActions[static_cast<std::size_t>(Index)]);
     }
 }
 
 QString TButtonBar::ButtonToolTip(int Index) const
 {
-    if (Index == 7 && !DifficultyName(FOptions.Difficulty).isEmpty())
-        return DifficultyButtonName(LevelRecordLine(FActions.Record(), FOptions.Difficulty));
-    // The name, with the key that does the same in a sentence of its own.
-    const char *key = ButtonKeys[static_cast<std::size_t>(Index)];
-    return key == nullptr ? ButtonName(Index) : tr(key).arg(ButtonName(Index));
+    const TActionId action = BarActions[static_cast<std::size_t>(Index)];
+    switch (action) {
+    // The menu's tells of the keys no button has: save, load, take back,
+    // and the one that lists them all.
+    case TActionId::aiMenu: return FActions.MenuToolTip();
+    case TActionId::aiOpponent: return ButtonName(Index);
+    case TActionId::aiDifficulty:
+        if (!DifficultyName(FOptions.Difficulty).isEmpty())
+            return DifficultyButtonName(LevelRecordLine(FHost.Record(), FOptions.Difficulty));
+        return ButtonName(Index);
+    // The name, with the key that does the same.
+    default: return FActions.ToolTip(action);
+    }
 }
 
 int32_t ButtonSide(int32_t BarWidth, int32_t BarHeight)
@@ -273,43 +261,34 @@ void TButtonBar::ButtonAction(int Index)
     // A button that sank while the pointer rested on it does nothing.
     if (!ButtonInSight(Index))
         return;
-    switch (Index) {
-    case 0: {
-        FMenuExpanded = !FMenuExpanded;
-        update();
-        FMenuAnimStep = FMenuExpanded ? -MenuAnimStepSize : MenuAnimStepSize;
-        QAccessible::State expansion;
-        expansion.expanded = true;
-        expansion.collapsed = true;
-        NotifyAccessibleItemState(*this, 0, expansion);
-        if (FActions.AnimationsEnabled()) {
-            // A running animation just turns round.
-            FMenuAnim->SetEnabled(true);
-        } else {
-            FMenuProgress = FMenuProgress == 0 ? 100 : 0;
-            FindHoveredButton();
-            MenuMoved();
-            repaint();
-        }
-        break;
+    if (Index < 0 || Index >= ButtonCount)
+        return; // between the buttons: only the sound
+    const TActionId action = BarActions[static_cast<std::size_t>(Index)];
+    FActions.Trigger(action);
+    // The buttons that show a setting show and name the new one.
+    if (action == TActionId::aiOpponent || action == TActionId::aiDifficulty) {
+        repaint();
+        NotifyAccessibleItem(*this, Index, QAccessible::NameChanged);
     }
-    case 1: FActions.NewGame(); break;
-    case 2: FActions.OpenSettings(); break;
-    case 3: FActions.OpenCredits(); break;
-    case 4:
-        FActions.SwitchOpponent();
+}
+
+void TButtonBar::ToggleMenu()
+{
+    FMenuExpanded = !FMenuExpanded;
+    update();
+    FMenuAnimStep = FMenuExpanded ? -MenuAnimStepSize : MenuAnimStepSize;
+    QAccessible::State expansion;
+    expansion.expanded = true;
+    expansion.collapsed = true;
+    NotifyAccessibleItemState(*this, 0, expansion);
+    if (FHost.AnimationsEnabled()) {
+        // A running animation just turns round.
+        FMenuAnim->SetEnabled(true);
+    } else {
+        FMenuProgress = FMenuProgress == 0 ? 100 : 0;
+        FindHoveredButton();
+        MenuMoved();
         repaint();
-        NotifyAccessibleItem(*this, Index, QAccessible::NameChanged);
-        break;
-    case 5: FActions.GiveHint(); break;
-    case 6: FActions.ComputerMove(); break;
-    case 7:
-        FActions.StepDifficulty();
-        repaint();
-        NotifyAccessibleItem(*this, Index, QAccessible::NameChanged);
-        break;
-    default:
-        break; // between the buttons: only the sound
     }
 }
 
@@ -361,7 +340,7 @@ void TButtonBar::SetFocusedButton(int Index)
 
 void TButtonBar::PressButton(int Index)
 {
-    FActions.PlaySoundEffect(QStringLiteral("interact.wav"));
+    FHost.PlaySoundEffect(QStringLiteral("interact.wav"));
     ButtonAction(Index);
 }
 
@@ -450,7 +429,7 @@ bool TButtonBar::event(QEvent *Event)
 std::vector<TAccessibleItem> TButtonBar::BarItems()
 {
     std::vector<TAccessibleItem> items;
-    for (std::size_t i = 0; i < FButtonRects.size() && i < ButtonNames.size(); ++i) {
+    for (std::size_t i = 0; i < FButtonRects.size() && i < BarActions.size(); ++i) {
         const int index = static_cast<int>(i);
         TAccessibleItem button;
         button.Name = ButtonName(index);

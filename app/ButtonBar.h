@@ -11,6 +11,7 @@
 // buttons, hear when one comes into sight or sinks out of it, and when the
 // menu opens or closes.
 
+#include "app/Actions.h"
 #include "app/KeyboardUse.h"
 #include "app/TextureSet.h"
 #include "game/Game.h"
@@ -51,25 +52,15 @@ uint8_t MenuLessOpacity(int MenuProgress);
 // value counts up by one, 255 wrapping to 0.
 uint8_t NextDifficulty(uint8_t Difficulty);
 
-// What the bar's buttons do beyond the menu; the window implements it.
-class TButtonBarActions {
+// What the bar needs of the game beyond its actions.
+class TButtonBarHost {
 public:
-    virtual ~TButtonBarActions() = default;
+    virtual ~TButtonBarHost() = default;
 
     // The menu folds with an animation.
     virtual bool AnimationsEnabled() const = 0;
     // Every release on the bar plays "interact.wav".
     virtual void PlaySoundEffect(const QString &FileName) = 0;
-    virtual void NewGame() = 0;
-    virtual void OpenSettings() = 0;
-    virtual void OpenCredits() = 0;
-    // The opponent between a person and the computer.
-    virtual void SwitchOpponent() = 0;
-    virtual void GiveHint() = 0;
-    // One move by the computer for the side to move.
-    virtual void ComputerMove() = 0;
-    // The next difficulty, announced in the banner.
-    virtual void StepDifficulty() = 0;
     // The record of results, which the difficulty button's tooltip shows.
     virtual const TGameRecord &Record() const = 0;
 };
@@ -80,10 +71,11 @@ class TButtonBar : public TPaintBox {
 public:
     static constexpr int ButtonCount = 8;
 
-    // Shows the opponent and difficulty of Options with Textures; both
-    // outlive the bar, as do Actions and the window's KeyboardUse.
-    TButtonBar(QWidget *Parent, const TPlayerOptions &Options, const TTextureSet &Textures,
-               TButtonBarActions &Actions, const TKeyboardUse &KeyboardUse);
+    // Shows the opponent and difficulty of Options with Textures; a button
+    // does its action of Actions (BarActions), the menu button included.
+    // All of them outlive the bar, as do Host and the window's KeyboardUse.
+    TButtonBar(QWidget *Parent, const TPlayerOptions &Options, const TTextureSet &Textures, TButtonBarHost &Host,
+               const TActionTable &Actions, const TKeyboardUse &KeyboardUse);
 
     // The name of button Index, as screen readers say it; the opponent and
     // difficulty buttons' names tell their setting.
@@ -98,6 +90,8 @@ public:
     // What a release on button Index does, the sound aside; nothing for a
     // button out of sight or for -1.
     void ButtonAction(int Index);
+    // The menu button's own action: opens the menu, or folds it away.
+    void ToggleMenu();
     // False for a button sunk entirely below the bar (and for no button).
     bool ButtonInSight(int Index) const;
 
@@ -147,7 +141,8 @@ private:
 
     const TPlayerOptions &FOptions;
     const TTextureSet &FTextures;
-    TButtonBarActions &FActions;
+    TButtonBarHost &FHost;
+    const TActionTable &FActions;
     std::vector<TRect> FButtonRects;
     int FHoveredButton = -1;
     bool FButtonPressed = false;

@@ -2,9 +2,10 @@
 
 #include "pack/Files.h"
 #include "platform/IniFile.h"
-#include "platform/StrToInt.h"
 
 #include <array>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -14,66 +15,94 @@ constexpr std::string_view Options = "Options";
 // nothing it knows in them.
 constexpr std::array<std::string_view, 4> BoundsKeys{"Window Left", "Window Top", "Window Width", "Window Height"};
 
-// An integer as the other keys read it (decimal, or hexadecimal after "0x"),
-// or nothing for a key that is missing or holds anything else.
-std::optional<int32_t> ReadOptionalInteger(const TIniFile &ini, std::string_view section, std::string_view key)
+// The one table of keys: each key with its section and the option it holds,
+// whose type says how it is encoded (a flag as 1 or 0, the difficulty as an
+// integer kept in its low byte, a folder as text, the bounds as four
+// integers that count only together). Its default is the option's value
+// before the visit. Reading, writing and the list of names all walk it.
+template <typename TSettingsRef, typename TVisit>
+void VisitKeys(TSettingsRef &s, TVisit &&key)
 {
-    return TryStrToInt(ini.ReadString(section, key, ""), TIntNotation::inDecimalOrHex);
+    key(Application, "Fullscreen", s.Fullscreen);
+    key(Options, "Enable Animations", s.EnableAnimations);
+    key(Options, "Enable Sound Effects", s.EnableSoundEffects);
+    key(Options, "Textures Folder", s.TexturesFolder);
+    key(Options, "Play with PC", s.Player.PlayWithPC);
+    key(Options, "Enable hints", s.Player.EnableHints);
+    key(Options, "Show calculations", s.Player.ShowCalculations);
+    key(Options, "Difficulty", s.Player.Difficulty);
+    key(Application, BoundsKeys, s.WindowBounds);
 }
 
-// All four or nothing: bounds with one part missing or mistyped say nothing
-// about where the window was.
-std::optional<TWindowBounds> ReadWindowBounds(const TIniFile &ini)
-{
-    std::array<int32_t, 4> values{};
-    for (std::size_t i = 0; i < BoundsKeys.size(); ++i) {
-        const auto value = ReadOptionalInteger(ini, Application, BoundsKeys[i]);
-        if (!value)
-            return std::nullopt;
-        values[i] = *value;
+class TKeyReader {
+public:
+    explicit TKeyReader(const TIniText &ini) : FIni(ini) {}
+
+    void operator()(std::string_view section, std::string_view key, bool &value) const
+    {
+        if (const auto read = FIni.IntegerValue(section, key))
+            value = *read != 0;
     }
-    return TWindowBounds{values[0], values[1], values[2], values[3]};
-}
+    void operator()(std::string_view section, std::string_view key, std::string &value) const
+    {
+        if (auto read = FIni.Value(section, key))
+            value = std::move(*read);
+    }
+    // Not range-checked: a level past the hardest stays as it was written.
+    void operator()(std::string_view section, std::string_view key, uint8_t &value) const
+    {
+        if (const auto read = FIni.IntegerValue(section, key))
+            value = static_cast<uint8_t>(*read);
+    }
+    // All four or nothing: bounds with one part missing or mistyped say
+    // nothing about where the window was.
+    void operator()(std::string_view section, const std::array<std::string_view, 4> &keys,
+                    std::optional<TWindowBounds> &value) const
+    {
+        std::array<int32_t, 4> parts{};
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const auto read = FIni.IntegerValue(section, keys[i]);
+            if (!read)
+                return;
+            parts[i] = *read;
+        }
+        value = TWindowBounds{parts[0], parts[1], parts[2], parts[3]};
+    }
 
-void WriteWindowBounds(TIniFile &ini, const TWindowBounds &b)
-{
-    const std::array<int32_t, 4> values{b.Left, b.Top, b.Width, b.Height};
-    for (std::size_t i = 0; i < BoundsKeys.size(); ++i)
-        ini.WriteInteger(Application, BoundsKeys[i], values[i]);
-}
+private:
+    const TIniText &FIni;
+};
 
-void ReadSettings(const TIniFile &ini, TSettings &s, const std::function<void()> &toggleFullscreen)
-{
-    // The value read is not stored by itself: at start-up the window is not
-    // in full-screen mode yet, and the toggle both switches it and sets the flag.
-    if (ini.ReadBool(Application, "Fullscreen", s.Fullscreen) && toggleFullscreen)
-        toggleFullscreen();
-    s.EnableAnimations = ini.ReadBool(Options, "Enable Animations", s.EnableAnimations);
-    s.EnableSoundEffects = ini.ReadBool(Options, "Enable Sound Effects", s.EnableSoundEffects);
-    s.TexturesFolder = ini.ReadString(Options, "Textures Folder", s.TexturesFolder);
-    TPlayerOptions &p = s.Player;
-    p.PlayWithPC = ini.ReadBool(Options, "Play with PC", p.PlayWithPC);
-    p.EnableHints = ini.ReadBool(Options, "Enable hints", p.EnableHints);
-    p.ShowCalculations = ini.ReadBool(Options, "Show calculations", p.ShowCalculations);
-    p.Difficulty = static_cast<uint8_t>(ini.ReadInteger(Options, "Difficulty", p.Difficulty));
-    if (auto bounds = ReadWindowBounds(ini))
-        s.WindowBounds = bounds;
-}
+class TKeyWriter {
+public:
+    explicit TKeyWriter(TIniText &ini) : FIni(ini) {}
 
-void WriteSettings(TIniFile &ini, const TSettings &s)
-{
-    ini.WriteBool(Application, "Fullscreen", s.Fullscreen);
-    ini.WriteBool(Options, "Enable Animations", s.EnableAnimations);
-    ini.WriteBool(Options, "Enable Sound Effects", s.EnableSoundEffects);
-    ini.WriteString(Options, "Textures Folder", s.TexturesFolder);
-    const TPlayerOptions &p = s.Player;
-    ini.WriteBool(Options, "Play with PC", p.PlayWithPC);
-    ini.WriteBool(Options, "Enable hints", p.EnableHints);
-    ini.WriteBool(Options, "Show calculations", p.ShowCalculations);
-    ini.WriteInteger(Options, "Difficulty", p.Difficulty);
-    if (s.WindowBounds)
-        WriteWindowBounds(ini, *s.WindowBounds);
-}
+    void operator()(std::string_view section, std::string_view key, bool value) const
+    {
+        FIni.SetValue(section, key, value ? "1" : "0");
+    }
+    void operator()(std::string_view section, std::string_view key, const std::string &value) const
+    {
+        FIni.SetValue(section, key, value);
+    }
+    void operator()(std::string_view section, std::string_view key, uint8_t value) const
+    {
+        FIni.SetValue(section, key, std::to_string(value));
+    }
+    // Absent bounds are not written: the file keeps what it had.
+    void operator()(std::string_view section, const std::array<std::string_view, 4> &keys,
+                    const std::optional<TWindowBounds> &value) const
+    {
+        if (!value)
+            return;
+        const std::array<int32_t, 4> parts{value->Left, value->Top, value->Width, value->Height};
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            FIni.SetValue(section, keys[i], std::to_string(parts[i]));
+    }
+
+private:
+    TIniText &FIni;
+};
 
 } // namespace
 
@@ -82,14 +111,39 @@ std::string SettingsFilePath()
     return Ferrow::AppDataFolder("Trisk", true, true, Ferrow::TAppDataKind::adkLocal) + std::string(SettingsFileName);
 }
 
+std::vector<TSettingsKey> SettingsKeys()
+{
+    std::vector<TSettingsKey> keys;
+    const TSettings settings;
+    VisitKeys(settings, [&keys](std::string_view section, const auto &name, const auto &) {
+        if constexpr (std::is_convertible_v<decltype(name), std::string_view>)
+            keys.push_back({section, name});
+        else
+            for (std::string_view part : name)
+                keys.push_back({section, part});
+    });
+    return keys;
+}
+
 void TransferSettings(bool Load, TSettings &settings, const std::function<void()> &toggleFullscreen,
                       const std::string &fileName)
 {
-    TIniFile ini(fileName);
-    if (Load)
-        ReadSettings(ini, settings, toggleFullscreen);
-    else
-        WriteSettings(ini, settings);
+    TIniFile file(fileName);
+    TIniText ini = file.Read();
+    if (!Load) {
+        VisitKeys(std::as_const(settings), TKeyWriter(ini));
+        file.Write(ini);
+        return;
+    }
+    // The value read is not stored by itself: at start-up the window is not
+    // in full-screen mode yet, and the toggle, once everything else has been
+    // read, both switches it and sets the flag.
+    TSettings read = settings;
+    VisitKeys(read, TKeyReader(ini));
+    const bool fullscreen = std::exchange(read.Fullscreen, settings.Fullscreen);
+    settings = std::move(read);
+    if (fullscreen && toggleFullscreen)
+        toggleFullscreen();
 }
 
 void TransferSettings(bool Load, TSettings &settings, const std::function<void()> &toggleFullscreen)

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Where the window stood, in windowed mode, when it was last closed: its
 // client area's left, top, width and height in desktop pixels.
@@ -50,31 +51,36 @@ struct TSettings {
 
 inline constexpr std::string_view SettingsFileName = "settings.ini";
 
-// What the window shows when reading fails.
-namespace SettingsText {
-inline constexpr std::string_view LoadErrorTitle = "Settings error";
-inline constexpr std::string_view LoadError = "The app settings could not be loaded.";
-} // namespace SettingsText
-
 // The settings file's path: the data folder (created when missing) and
 // "settings.ini".
 std::string SettingsFilePath();
 
+// One key of the file, as the table of keys lists it.
+struct TSettingsKey {
+    std::string_view Section;
+    std::string_view Name;
+};
+
+// Every key of the file, in the order they are read and written: "Fullscreen"
+// of "Application", the seven keys of "Options", then the window's bounds,
+// again in "Application" ("Window Left", "Window Top", "Window Width",
+// "Window Height"), which a new file gets right after "Fullscreen".
+std::vector<TSettingsKey> SettingsKeys();
+
 // Load = true reads the file into settings; Load = false writes settings into
-// the file, keeping every other line of it. Both use the same keys in the
-// same order: "Fullscreen" of "Application", the seven keys of "Options",
-// then the window's bounds, again in "Application" ("Window Left",
-// "Window Top", "Window Width", "Window Height"), which a new file gets right
-// after "Fullscreen". A key that is missing, or not an integer where one is
-// expected, leaves its option as it is; the four bounds count only together.
-// Bounds that are absent are not written, so a file keeps what it had.
+// the file, keeping every other line of it. Both visit the one table of keys.
+// A key that is missing, or not an integer where one is expected, leaves its
+// option as it is; the four bounds count only together. Bounds that are
+// absent are not written, so a file keeps what it had. The file is read
+// once and written once, in one atomic step.
 //
-// Fullscreen is not assigned when reading: a "1" calls toggleFullscreen,
-// which switches the window's mode and with it settings.Fullscreen.
+// Fullscreen is not assigned when reading: once the whole file has been
+// read, a "1" calls toggleFullscreen, which switches the window's mode and
+// with it settings.Fullscreen.
 //
 // Raises what finding the folder or reading and writing the file raises
-// (EIniFileException, std::filesystem::filesystem_error); settings read
-// before a failure keep their new values.
+// (EIniFileException, std::filesystem::filesystem_error); a failure leaves
+// settings as they were.
 void TransferSettings(bool Load, TSettings &settings, const std::function<void()> &toggleFullscreen);
 
 // The same on a given file, for callers that keep it elsewhere.

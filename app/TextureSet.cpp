@@ -118,3 +118,25 @@ void TTextureSet::LoadAssets(const QString &Dir, TPngImage &Background)
         std::rethrow_exception(errors[Count]);
     Background = background;
 }
+
+bool LoadStartupTextures(std::string &Folder, const std::function<void(const QString &Dir)> &Load,
+                         const std::function<void(const QString &Title, const QString &Text)> &MakeError)
+{
+    try {
+        Load(QString::fromStdString(Folder));
+        return true;
+    } catch (const std::exception &) {
+    }
+    try {
+        MakeError(QCoreApplication::translate("TTextureSet", "Texture error"),
+                  QCoreApplication::translate("TTextureSet",
+                                              "The textures could not be loaded. The defaults have been restores"));
+        Folder = TSettings::DefaultTexturesFolder;
+        Load(QString::fromStdString(Folder));
+        return true;
+    } catch (const std::exception &) {
+        MakeError(QCoreApplication::translate("TTextureSet", "Texture error"),
+                  QCoreApplication::translate("TTextureSet", "Something went wrong. The textures could not be loaded."));
+        return false;
+    }
+}

@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <string>
 
 using TTexture = TPngImage;
 
@@ -48,6 +50,14 @@ private:
     // references the drawing code holds stay valid.
     std::array<TTexture, TextureCount> FTextures;
 };
+
+// The textures at start-up: Load reads the stored folder Folder; when that
+// fails the player is told, Folder becomes the default folder (and is saved
+// so at close) and Load reads that. When that fails too the player is told
+// so and false comes back: the program cannot go on. Load raises a
+// std::exception when a folder cannot be read.
+bool LoadStartupTextures(std::string &Folder, const std::function<void(const QString &Dir)> &Load,
+                         const std::function<void(const QString &Title, const QString &Text)> &MakeError);
 
 // The native path of file FileName (a plain name such as "click.wav") of the
 // stored textures folder Dir.

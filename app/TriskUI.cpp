@@ -1,35 +1,21 @@
 #include "app/TriskUI.h"
 
-#include "app/GameTexts.h"
 #include "app/ResizeSettle.h"
-#include "app/SettingsTransfer.h"
 #include "app/WindowPlacement.h"
 #include "dialogs/AttributionUI.h"
-#include "dialogs/Error.h"
 #include "dialogs/KeysUI.h"
 #include "dialogs/SettingsUI.h"
-#include "dialogs/WinUI.h"
 #include "game/SaveGame.h"
 #include "pack/SysUtils.h"
 #include "pack/visual/Image.h"
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
-#include "platform/IniFile.h"
-#include "platform/Sleep.h"
-#include "platform/Sound.h"
 #include "platform/TextFile.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-
-#include <exception>
-#include <filesystem>
-#include <optional>
-#include <stdexcept>
-#include <system_error>
-#include <utility>
 
 namespace {
 
@@ -44,26 +30,6 @@ constexpr int ButtonBoxRightMargin = 40;
 constexpr int DesignButtonBoxHeight = 50;
 // Alpha of the windowed mode; full screen is opaque.
 constexpr int Translucency = 235;
-// How long the finished board shows before the end-of-game dialog covers it.
-constexpr int EndOfGamePauseMs = 600;
-
-QString FromStd(const std::string &s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// What the system said of a file or folder that could not be used, when the
-// failure was one.
-std::optional<std::error_code> FileErrorCode(const std::exception &Error)
-{
-    if (const auto *folder = dynamic_cast<const std::filesystem::filesystem_error *>(&Error))
-        return folder->code();
-    if (const auto *ini = dynamic_cast<const EIniFileException *>(&Error); ini != nullptr && ini->Code())
-        return ini->Code();
-    if (const auto *file = dynamic_cast<const EFileError *>(&Error); file != nullptr && file->Code())
-        return file->Code();
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -80,9 +46,11 @@ bool DebugSwitchGiven()
 // Creation
 
 TVelkaForm::TVelkaForm(QWidget *parent)
-    : QWidget(parent), FGame(std::make_unique<TGame>(*this)), FSoundPlayer(new TSoundPlayer(this))
+    : QWidget(parent), FSettings([this](const QString &Title, const QString &Text) { MakeError(Title, Text); }),
+      FSession(std::make_unique<TGameSession>(*this, FSettings.Settings()))
 {
     CreateParts();
+    BindActions();
     FormCreate();
 }
 
@@ -127,16 +95,19 @@ void TVelkaForm::CreateParts()
         BackgroundMouseMove(s, x, y);
     };
 
-    FDrawBox = new TBoardView(this, *FGame, FTextures, *FKeyboardUse, [this] {
+    FDrawBox = new TBoardView(this, Game(), FTextures, *FKeyboardUse, [this] {
         // In full screen the strip goes as soon as the pointer is over the board.
-        if (FSettings.Fullscreen && FMenuBar->isVisible())
+        if (Fullscreen() && FMenuBar->isVisible())
             FMenuBar->hide();
     });
 
-    FButtonBox = new TButtonBar(this, FGame->Options, FTextures, *this, *FKeyboardUse);
+    FButtonBox = new TButtonBar(this, Game().Options, FTextures, *FSession, FActions, *FKeyboardUse);
     FButtonBox->resize(DesignClientWidth - ButtonBoxRightMargin, DesignButtonBoxHeight);
 
     FMenuBar = new TTitleStrip(*this, *this, *FBackground, *FKeyboardUse);
+
+    FNarrator = std::make_unique<TGameNarrator>(Game(), FSettings.Settings(), *FDrawBox, *FMenuBar);
+    FSession->Attach(*FDrawBox, *FNarrator);
 
     FFrame = std::make_unique<TSizeFrame>(*this);
     // Settled, every part is drawn again: an update of the window alone
@@ -152,45 +123,55 @@ void TVelkaForm::CreateParts()
     setFocus();
 }
 
+// Who does what: every key and button of the window, by the action table.
+void TVelkaForm::BindActions()
+{
+    using enum TActionId;
+    TGameSession &game = *FSession;
+    FActions.Bind(aiMenu, [this] { FButtonBox->ToggleMenu(); });
+    FActions.Bind(aiNewGame, [&game] { game.NewGame(); });
+    FActions.Bind(aiSettings, [this] { OpenSettings(); });
+    FActions.Bind(aiCredits, [this] { OpenCredits(); });
+    FActions.Bind(aiOpponent, [&game] { game.SwitchOpponent(); });
+    FActions.Bind(aiHint, [&game] { game.GiveHint(); });
+    FActions.Bind(aiComputerMove, [&game] { game.ComputerMove(); });
+    FActions.Bind(aiDifficulty, [&game] { game.StepDifficulty(); });
+    FActions.Bind(aiSaveGame, [&game] { game.SaveGame(); });
+    FActions.Bind(aiLoadGame, [&game] { game.LoadGame(); });
+    FActions.Bind(aiTakeBack, [&game] { game.TakeBack(); });
+    FActions.Bind(aiPutBack, [&game] { game.PutBack(); });
+    FActions.Bind(aiFullscreen, [this] { ToggleFullscreen(); });
+    FActions.Bind(aiLeaveFullscreen, [this] {
+        if (Fullscreen())
+            ToggleFullscreen();
+    });
+    FActions.Bind(aiKeys, [this] { OpenKeys(); });
+}
+
 void TVelkaForm::FormCreate()
 {
-    // What was read before a failure keeps its new value.
-    try {
-        TransferSettings(true);
-    } catch (const std::exception &Error) {
-        // The folder and the reason, when the data folder is what failed.
-        const std::optional<std::error_code> code = FileErrorCode(Error);
-        MakeError(tr("Settings error"), code ? tr("The app settings could not be loaded from %1. %2.")
-                                                   .arg(FromStd(GameDataFolderName()), Translated(FileProblemText(*code)))
-                                             : tr("The app settings could not be loaded."));
-    }
+    FSettings.Load([this] { ToggleFullscreen(); });
     ApplyWindowBounds();
+    // What writers killed before their rename left in the data folder.
+    RemoveStaleTemporaryFiles(GameDataFolderName());
 
     // Textures, falling back to the default folder once.
-    try {
-        LoadAssets(TexturesFolder());
-    } catch (const std::exception &) {
-        try {
-            MakeError(tr("Texture error"), tr("The textures could not be loaded. The defaults have been restores"));
-            FSettings.TexturesFolder = TSettings::DefaultTexturesFolder;
-            LoadAssets(TexturesFolder());
-        } catch (const std::exception &) {
-            MakeError(tr("Texture error"), tr("Something went wrong. The textures could not be loaded."));
-            FTerminated = true;
-            return;
-        }
-    }
+    FTerminated = !LoadStartupTextures(
+        FSettings.Settings().TexturesFolder, [this](const QString &Dir) { LoadAssets(Dir); },
+        [this](const QString &Title, const QString &Text) { MakeError(Title, Text); });
+    if (FTerminated)
+        return;
 
     if (DebugSwitchGiven())
         FDrawBox->SetDebugMode(true);
 
     // The record of past games; a damaged one is told of once the window shows.
-    FGame->LoadRecord();
-    FGame->NewGame();
+    Game().LoadRecord();
+    Game().NewGame();
 }
 
 // ---------------------------------------------------------------------------
-// Textures and sounds
+// Services of the window
 
 void TVelkaForm::LoadAssets(const QString &Dir)
 {
@@ -199,136 +180,21 @@ void TVelkaForm::LoadAssets(const QString &Dir)
     FBackground->Picture().SetGraphic(&background);
 }
 
-void TVelkaForm::PlaySoundEffect(const QString &FileName)
-{
-    if (!FSettings.EnableSoundEffects)
-        return;
-    FSoundPlayer->PlayAsync(TextureFilePath(TexturesFolder(), FileName));
-}
-
-void TVelkaForm::PlaySoundEffect(const std::string &FileName)
-{
-    PlaySoundEffect(FromStd(FileName));
-}
-
-// ---------------------------------------------------------------------------
-// Services
-
 void TVelkaForm::RedrawAll()
 {
-    FDrawBox->RedrawAll();
-    ShowTurn();
+    FSession->RedrawAll();
 }
 
-void TVelkaForm::RenderBoard()
-{
-    FDrawBox->RenderBoard();
-    ShowTurn();
-}
-
-void TVelkaForm::BoardNews(const TBoardNews &News)
-{
-    // The first game begins as the window comes up, which says enough.
-    if (!FShown)
-        return;
-    switch (News.Kind) {
-    case TBoardNewsKind::bnPlaced:
-        for (const TMove &move : News.Moves)
-            FDrawBox->Announce(MovePhrase(move));
-        break;
-    case TBoardNewsKind::bnTakenBack: FDrawBox->Announce(TakenBackPhrase(News.Moves)); break;
-    case TBoardNewsKind::bnPutBack: FDrawBox->Announce(PutBackPhrase(News.Moves)); break;
-    case TBoardNewsKind::bnNewGame: FDrawBox->Announce(NewGamePhrase(FGame->CurrentTurn)); break;
-    case TBoardNewsKind::bnLoaded:
-        FDrawBox->Announce(LoadedPhrase(ContentsOf(FGame->Board), FGame->CurrentTurn));
-        break;
-    }
-}
-
-// Whose turn, after the name in the title strip; in full screen, where the
-// strip is mostly hidden, the board's description says it to screen readers.
-void TVelkaForm::ShowTurn()
-{
-    const TGameResult players = FGame->ResultOf(TContent::Empty);
-    const bool computerToMove = FGame->Options.PlayWithPC && players.AgainstComputer &&
-                                players.ComputerSide == FGame->CurrentTurn;
-    const QString turn = TurnText(FGame->CurrentTurn, computerToMove);
-    FMenuBar->SetTurnText(turn);
-    FDrawBox->setAccessibleDescription(FSettings.Fullscreen ? turn : QString());
-}
-
-void TVelkaForm::InvalidateBoard()
-{
-    FDrawBox->update();
-}
-
-void TVelkaForm::ShowNotification(const QString &Text)
-{
-    // Before the window first shows, the banner has not been sized for it
-    // yet: a message from the start-up waits for the show.
-    if (!FShown) {
-        FStartupNotice = Text;
-        return;
-    }
-    PlaySoundEffect(QStringLiteral("notif.wav"));
-    FDrawBox->ShowNotification(Text);
-}
-
-void TVelkaForm::ShowNotification(const TGameText &Text)
-{
-    ShowNotification(Translated(Text));
-}
-
-// A fresh dialog for each report, freed however the call ends; the closing
-// sound only once it has closed. It may open over another modal dialog (the
-// settings dialog reports its texture failures so).
 void TVelkaForm::MakeError(const QString &Title, const QString &Text)
 {
-    const auto form = std::make_unique<TErrorForm>(this);
-    form->OpenError(Title, Text);
-    PlaySoundEffect(QStringLiteral("close_menu.wav"));
-}
-
-void TVelkaForm::MakeError(const TGameText &Title, const TGameText &Text)
-{
-    MakeError(Translated(Title), Translated(Text));
-}
-
-// The answer is the dialog's modal result: 1 "Play again", 8 "Close",
-// Ctrl+Z's take-back, and for a dialog closed any other way a result the
-// game takes as "Close". With animations on, the board with its winning
-// line is shown for a moment first: the dialog covers most of it.
-int TVelkaForm::ShowEndGameDialog(const TGameEnd &End)
-{
-    // The last mark and the line it made are told before the dialog comes.
-    FDrawBox->Announce(EndPhrase(End.Result.Winner, FGame->WinningLine()));
-    FDrawBox->SpeakNow();
-    if (FSettings.EnableAnimations) {
-        FDrawBox->repaint();
-        BlockingSleep(EndOfGamePauseMs);
-    }
-    const auto form = std::make_unique<TWinForm>(this);
-    form->WinTitle->SetCaption(Translated(EndGameTitle(End.Result.Winner)));
-    form->RecordLine->SetCaption(::RecordLine(End.Record, End.Result));
-    form->RecordLine->setAccessibleName(SpokenRecordLine(End.Record, End.Result));
-    form->TurningLine->SetCaption(::TurningLine(End.Turn));
-    return form->ShowModal();
-}
-
-void TVelkaForm::CloseMainWindow()
-{
-    close();
-}
-
-void TVelkaForm::MinimiseMainWindow()
-{
-    showMinimized();
+    FSession->MakeError(Title, Text);
 }
 
 TSettingsVariables TVelkaForm::SettingsVariables()
 {
-    return {FSettings.EnableSoundEffects, FSettings.EnableAnimations, FGame->Options.EnableHints,
-            FGame->Options.ShowCalculations, FSettings.TexturesFolder};
+    TSettings &s = FSettings.Settings();
+    return {s.EnableSoundEffects, s.EnableAnimations, s.Player.EnableHints, s.Player.ShowCalculations,
+            s.TexturesFolder};
 }
 
 std::string TVelkaForm::DefaultTexturesFolder() const
@@ -337,7 +203,7 @@ std::string TVelkaForm::DefaultTexturesFolder() const
 }
 
 // ---------------------------------------------------------------------------
-// What the bar's buttons and the keys do
+// The window's own dialogs
 
 // The dialogs are made afresh for each opening and gone once they close,
 // whichever way that happens. The settings show the options as they stand;
@@ -360,59 +226,9 @@ void TVelkaForm::OpenCredits()
 
 void TVelkaForm::OpenKeys()
 {
-    const auto form = std::make_unique<TKeysForm>(this);
+    const auto form = std::make_unique<TKeysForm>(this, FActions.KeysCard());
     form->ShowModal();
     PlaySoundEffect(QStringLiteral("close_menu.wav"));
-}
-
-void TVelkaForm::NewGame()
-{
-    FGame->NewGame();
-}
-
-void TVelkaForm::SwitchOpponent()
-{
-    FGame->Options.PlayWithPC = !FGame->Options.PlayWithPC;
-    ShowTurn();
-}
-
-void TVelkaForm::ComputerMove()
-{
-    FGame->ComputerMove();
-    RedrawAll();
-}
-
-void TVelkaForm::TakeBack()
-{
-    FGame->TakeBack();
-}
-
-void TVelkaForm::PutBack()
-{
-    FGame->PutBack();
-}
-
-const TGameRecord &TVelkaForm::Record() const
-{
-    return FGame->Record;
-}
-
-void TVelkaForm::StepDifficulty()
-{
-    TPlayerOptions &options = FGame->Options;
-    options.Difficulty = NextDifficulty(options.Difficulty);
-    ShowNotification(tr("Set difficulty to %1").arg(DifficultyName(options.Difficulty)));
-}
-
-void TVelkaForm::GiveHint()
-{
-    if (!FGame->Options.EnableHints) {
-        ShowNotification(tr("Hints are disabled."));
-        return;
-    }
-    const int32_t cell = FGame->CalculateBestMove(FGame->CurrentTurn, TGame::HardestLevel);
-    FDrawBox->ShowHighlight(cell);
-    FDrawBox->Announce(HintPhrase(cell));
 }
 
 // ---------------------------------------------------------------------------
@@ -480,119 +296,30 @@ void TVelkaForm::closeEvent(QCloseEvent *event)
 
 void TVelkaForm::FormCloseQuery()
 {
-    // Every close request writes the settings. One that cannot be written
-    // is told once and the window closes all the same: refusing would leave
-    // a player whose data folder is not writable with no way to quit.
-    try {
-        TransferSettings(false);
-    } catch (const std::exception &Error) {
-        const std::optional<std::error_code> code = FileErrorCode(Error);
-        MakeError(tr("Settings error"), code ? tr("The app settings could not be saved into %1. %2.")
-                                                   .arg(FromStd(GameDataFolderName()), Translated(FileProblemText(*code)))
-                                             : tr("The app settings could not be saved."));
-    }
+    // With the window's place as it stands now.
+    FSettings.Settings() = Settings();
+    FSettings.Save();
 }
 
 void TVelkaForm::keyPressEvent(QKeyEvent *event)
 {
-    // Full screen as on any desktop: F11 switches, Escape leaves; F1 lists
-    // the keys. None of them types a character, so the game's keys are not
-    // touched.
-    if (event->key() == Qt::Key_F11 && !event->isAutoRepeat())
-        ToggleFullscreen();
-    else if (event->key() == Qt::Key_Escape && FSettings.Fullscreen)
-        ToggleFullscreen();
-    // Take back and put back as in any editor: Ctrl+Z, then Ctrl+Shift+Z or
-    // Ctrl+Y. With Ctrl held a key types no character.
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_Z && modifiers == Qt::ControlModifier)
-        TakeBack();
-    else if ((event->key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) ||
-             (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier))
-        PutBack();
-    if (event->key() == Qt::Key_F1 && !event->isAutoRepeat())
-        OpenKeys();
-    const QString text = event->text();
-    if (text.size() == 1)
-        FormKeyPress(text[0]);
+    if (const TAction *action = FActions.ForKey(*event); action != nullptr && action->Handler)
+        action->Handler();
     QWidget::keyPressEvent(event);
 }
 
 void TVelkaForm::FormKeyPress(QChar Key)
 {
-    // With Shift or Caps Lock the keys act the same: N is n.
-    switch (Key.toLower().unicode()) {
-    case 'a': ComputerMove(); break;
-    case 'h': GiveHint(); break;
-    case 'l':
-        LoadGame();
-        RedrawAll();
-        break;
-    case 'n':
-    case 'r': FGame->NewGame(); break;
-    case 's': SaveGame(); break;
-    default: break;
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Settings and saved game
-
-void TVelkaForm::TransferSettings(bool Load)
-{
-    // The core owns the player options while the game runs: the record
-    // takes them, with the window's place, and hands what was read back to
-    // the core.
-    FSettings = Settings();
-    const auto handBack = [this] { FGame->Options = FSettings.Player; };
-    try {
-        // The toggle sets FSettings.Fullscreen itself.
-        ::TransferSettings(Load, FSettings, [this] { ToggleFullscreen(); });
-    } catch (...) {
-        // What was read before the failure keeps its new value.
-        if (Load)
-            handBack();
-        throw;
-    }
-    if (Load)
-        handBack();
+    if (const TAction *action = FActions.ForLetter(Key); action != nullptr && action->Handler)
+        action->Handler();
 }
 
 TSettings TVelkaForm::Settings() const
 {
-    TSettings settings = FSettings;
-    settings.Player = FGame->Options;
+    TSettings settings = FSettings.Settings();
     if (const auto bounds = WindowedBoundsToKeep())
         settings.WindowBounds = bounds;
     return settings;
-}
-
-// The game core reads and writes the file and tells the player how it went;
-// what it does not expect (a data folder that cannot be made, a file locked
-// by another program) comes here.
-void TVelkaForm::SaveGame()
-{
-    try {
-        FGame->SaveGame();
-    } catch (const std::exception &e) {
-        ShowUnexpectedError(e);
-    }
-}
-
-void TVelkaForm::LoadGame()
-{
-    try {
-        FGame->LoadGame();
-    } catch (const std::exception &e) {
-        ShowUnexpectedError(e);
-    }
-}
-
-// What no part of the window expects is shown with its own text in the
-// platform's error report; the game goes on unchanged.
-void TVelkaForm::ShowUnexpectedError(const std::exception &Error)
-{
-    ShowException(Error);
 }
 
 // ---------------------------------------------------------------------------
@@ -600,7 +327,8 @@ void TVelkaForm::ShowUnexpectedError(const std::exception &Error)
 
 void TVelkaForm::ToggleFullscreen()
 {
-    if (FSettings.Fullscreen) {
+    bool &fullscreen = FSettings.Settings().Fullscreen;
+    if (fullscreen) {
         FFrame->SetBorderStyle(TFormBorderStyle::bsSizeable);
         setGeometry(FWindowedBounds.Left, FWindowedBounds.Top, FWindowedBounds.Width(), FWindowedBounds.Height());
     } else {
@@ -614,11 +342,11 @@ void TVelkaForm::ToggleFullscreen()
         setGeometry(0, 0, size.width(), size.height());
         FFrame->SetBorderStyle(TFormBorderStyle::bsNone);
     }
-    FSettings.Fullscreen = !FSettings.Fullscreen;
-    ShowTurn();
-    FMenuBar->SetFullscreen(FSettings.Fullscreen);
-    setWindowOpacity(FSettings.Fullscreen ? 1.0 : Translucency / 255.0);
-    FMenuBar->setVisible(!FSettings.Fullscreen);
+    fullscreen = !fullscreen;
+    FNarrator->ShowTurn();
+    FMenuBar->SetFullscreen(fullscreen);
+    setWindowOpacity(fullscreen ? 1.0 : Translucency / 255.0);
+    FMenuBar->setVisible(!fullscreen);
     // The strip is drawn again from the background as newly laid out.
     FMenuBar->FixUI().SetEnabled(true);
 }
@@ -628,7 +356,7 @@ void TVelkaForm::ToggleFullscreen()
 // window's top, so Y is the window's.
 void TVelkaForm::BackgroundMouseMove(Qt::KeyboardModifiers, int, int Y)
 {
-    if (FSettings.Fullscreen)
+    if (Fullscreen())
         FMenuBar->setVisible(Y <= FMenuBar->height());
 }
 
@@ -637,12 +365,13 @@ void TVelkaForm::BackgroundMouseMove(Qt::KeyboardModifiers, int, int Y)
 
 void TVelkaForm::ApplyWindowBounds()
 {
-    if (!FSettings.WindowBounds)
+    const TSettings &settings = FSettings.Settings();
+    if (!settings.WindowBounds)
         return;
-    const auto bounds = RestorableBounds(*FSettings.WindowBounds, ScreenGeometries(), minimumSize());
+    const auto bounds = RestorableBounds(*settings.WindowBounds, ScreenGeometries(), minimumSize());
     if (!bounds)
         return;
-    if (FSettings.Fullscreen)
+    if (settings.Fullscreen)
         FWindowedBounds = Bounds(bounds->x(), bounds->y(), bounds->width(), bounds->height());
     else
         setGeometry(*bounds);
@@ -655,7 +384,7 @@ bool TVelkaForm::Placed() const
 
 std::optional<TWindowBounds> TVelkaForm::WindowedBoundsToKeep() const
 {
-    if (FSettings.Fullscreen)
+    if (Fullscreen())
         return TWindowBounds{FWindowedBounds.Left, FWindowedBounds.Top, FWindowedBounds.Width(),
                              FWindowedBounds.Height()};
     if (!Placed())
@@ -672,9 +401,5 @@ bool TVelkaForm::event(QEvent *event)
 void TVelkaForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (FShown)
-        return;
-    FShown = true;
-    if (!FStartupNotice.isEmpty())
-        ShowNotification(std::exchange(FStartupNotice, QString()));
+    FSession->WindowShown();
 }

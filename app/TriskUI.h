@@ -1,26 +1,32 @@
 #pragma once
 // The main window: a borderless, slightly translucent window that draws
-// itself. It is composed of parts that each own their state, timer and
-// handlers: the background picture over the whole client area, the board
-// view with the notification banner, the button bar along the bottom and the
-// title strip across the top. The window wires them, runs the layout pass,
-// starts up (settings, textures, command line, first game), answers keys,
-// and keeps what is truly window-wide: the settings record (the sound and
-// animation options, the textures folder, full-screen mode, where the window
-// stood) and the textures' pictures.
-//
-// The window owns the game core and is the services object it calls back
-// through, and the host the settings dialog changes the options through.
+// itself. It only composes and wires its parts, each of which owns its
+// state, timers and handlers:
+//   - the settings (TSettingsStore): every option, read at start-up and
+//     written at close;
+//   - the game (TGameSession): the game core and the services it calls back
+//     through, the end of a game, and what the player's actions ask of it;
+//   - the words (TGameNarrator): what screen readers hear of the board, and
+//     whose turn it is;
+//   - the actions (TActionTable): every key and button, with its handler;
+//   - what is seen: the background picture over the whole client area, the
+//     board view with the banner, the button bar along the bottom and the
+//     title strip across the top.
+// The window itself starts up (settings, textures, command line, first
+// game), lays its parts out, answers its own events and keeps the textures'
+// pictures and where it stood before full screen.
 
+#include "app/Actions.h"
 #include "app/BoardView.h"
 #include "app/ButtonBar.h"
+#include "app/GameNarrator.h"
+#include "app/GameSession.h"
 #include "app/KeyboardUse.h"
-#include "app/SettingsTransfer.h"
+#include "app/SettingsStore.h"
 #include "app/TextureSet.h"
 #include "app/TitleStrip.h"
 #include "dialogs/SettingsHost.h"
 #include "game/Game.h"
-#include "game/GameServices.h"
 #include "platform/SystemTypes.h"
 #include "platform/WindowFrame.h"
 
@@ -41,11 +47,7 @@ class CImage;
 // debug switch: "-debug" exactly, or "/debug", which the reader turns into it.
 bool DebugSwitchGiven();
 
-class TVelkaForm : public QWidget,
-                   public TGameServices,
-                   public TSettingsHost,
-                   private TButtonBarActions,
-                   private TTitleStripActions {
+class TVelkaForm : public QWidget, public TSettingsHost, private TTitleStripActions {
     Q_DECLARE_TR_FUNCTIONS(TVelkaForm)
 
 public:
@@ -55,24 +57,10 @@ public:
     // --- public methods of the window ---
     void LoadAssets(const QString &Dir) override;
     void RedrawAll() override;
-    void MakeError(const TGameText &Title, const TGameText &Text) override;
     void MakeError(const QString &Title, const QString &Text) override;
-    // The options the settings dialog changes: the sound and animation
-    // flags and the textures folder of the settings record, the hint and
-    // calculation flags of the game core.
+    // The options the settings dialog changes, where the settings keep them.
     TSettingsVariables SettingsVariables() override;
     std::string DefaultTexturesFolder() const override;
-
-    // --- services the game core calls ---
-    void ShowNotification(const TGameText &Text) override;
-    void ShowNotification(const QString &Text);
-    void PlaySoundEffect(const std::string &FileName) override;
-    void PlaySoundEffect(const QString &FileName) override;
-    void RenderBoard() override;
-    void InvalidateBoard() override;
-    int ShowEndGameDialog(const TGameEnd &End) override;
-    void BoardNews(const TBoardNews &News) override;
-    void CloseMainWindow() override;
 
     // --- start-up, size, close, keys ---
     // A new client size: the sizes that follow its height, the parts placed
@@ -81,34 +69,26 @@ public:
     // Writes the settings. The window then closes, also when the file could
     // not be written (that is reported first).
     void FormCloseQuery();
+    // A typed character: the letter keys of the action table.
     void FormKeyPress(QChar Key);
     // True when start-up failed for good: the window must not be shown and
     // the program ends.
     bool Terminated() const { return FTerminated; }
 
-    // --- settings and saved game (the file formats live in their own units) ---
-    void TransferSettings(bool Load);
-    void LoadGame();
-    void SaveGame();
-
-    // --- what the bar's buttons and the keys do ---
-    // The settings and credits dialogs, shown modally; "close_menu.wav" once
-    // they have closed.
-    void OpenSettings() override;
-    void OpenCredits() override;
-    // Marks for a moment the cell the strongest level would choose.
-    void GiveHint() override;
+    // --- what the keys and buttons do that is the window's own ---
+    // The settings, credits and keys dialogs, shown modally;
+    // "close_menu.wav" once they have closed.
+    void OpenSettings();
+    void OpenCredits();
+    void OpenKeys();
     // Switches between windowed and full-screen mode.
     void ToggleFullscreen() override;
-    // Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z).
-    void TakeBack();
-    void PutBack();
-    // The keys card, shown modally; "close_menu.wav" once it has closed.
-    void OpenKeys();
 
     // --- the parts ---
-    TGame &Game() { return *FGame; }
-    const TGame &Game() const { return *FGame; }
+    TGameSession &Session() { return *FSession; }
+    TGame &Game() { return FSession->Game(); }
+    const TGame &Game() const { return FSession->Game(); }
+    const TActionTable &Actions() const { return FActions; }
     TBoardView &DrawBox() { return *FDrawBox; }
     TButtonBar &ButtonBox() { return *FButtonBox; }
     TTitleStrip &MenuBar() { return *FMenuBar; }
@@ -116,17 +96,24 @@ public:
     TSizeFrame &Frame() { return *FFrame; }
     const TKeyboardUse &KeyboardUse() const { return *FKeyboardUse; }
     const TTextureSet &Textures() const { return FTextures; }
-    TSoundPlayer &SoundPlayer() { return *FSoundPlayer; }
+    TSoundPlayer &SoundPlayer() { return FSession->SoundPlayer(); }
     TResizeSettle &ResizeSettle() { return *FResizeSettle; }
 
+    // --- the game's services and actions, as the parts offer them ---
+    void ShowNotification(const QString &Text) { FSession->ShowNotification(Text); }
+    void PlaySoundEffect(const QString &FileName) { FSession->PlaySoundEffect(FileName); }
+    void GiveHint() { FSession->GiveHint(); }
+    void SaveGame() { FSession->SaveGame(); }
+    void LoadGame() { FSession->LoadGame(); }
+
     // --- window-wide state ---
-    // Every option as it stands, the game core's part included, with the
-    // windowed bounds the window would remember if it closed now.
+    // Every option as it stands, with the windowed bounds the window would
+    // remember if it closed now.
     TSettings Settings() const;
-    bool EnableAnimations() const { return FSettings.EnableAnimations; }
-    bool EnableSoundEffects() const { return FSettings.EnableSoundEffects; }
-    QString TexturesFolder() const { return QString::fromStdString(FSettings.TexturesFolder); }
-    bool Fullscreen() const { return FSettings.Fullscreen; }
+    bool EnableAnimations() const { return FSettings.Settings().EnableAnimations; }
+    bool EnableSoundEffects() const { return FSettings.Settings().EnableSoundEffects; }
+    QString TexturesFolder() const { return QString::fromStdString(FSettings.Settings().TexturesFolder); }
+    bool Fullscreen() const { return FSettings.Settings().Fullscreen; }
     // Where the window was before it went full screen.
     const TRect &WindowedBounds() const { return FWindowedBounds; }
     // The window font's size in points: client height div 40.
@@ -142,6 +129,7 @@ protected:
 
 private:
     void CreateParts();
+    void BindActions();
     void FormCreate();
     void ScaleInterface();
     // Puts the window where the settings remember it, when that still fits
@@ -155,44 +143,30 @@ private:
     void PlaceParts();
     // The layout pass: each part lays out what it shows in its new size.
     void ComputeLayout();
-    // Shows whose turn it is and who plays it.
-    void ShowTurn();
     void BackgroundMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    void ShowUnexpectedError(const std::exception &Error);
-
-    // TButtonBarActions
-    bool AnimationsEnabled() const override { return FSettings.EnableAnimations; }
-    void NewGame() override;
-    void SwitchOpponent() override;
-    void ComputerMove() override;
-    void StepDifficulty() override;
-    const TGameRecord &Record() const override;
     // TTitleStripActions
-    void MinimiseMainWindow() override;
+    void CloseMainWindow() override { close(); }
+    void MinimiseMainWindow() override { showMinimized(); }
 
-    std::unique_ptr<TGame> FGame;
+    // Made first: the game plays by their options.
+    TSettingsStore FSettings;
+    std::unique_ptr<TGameSession> FSession;
+    TActionTable FActions;
     TTextureSet FTextures;
-    // Says when the parts show their focus mark.
-    TKeyboardUse *FKeyboardUse = nullptr;
-    // The options; the player options in it are handed to the game core at
-    // start-up and taken back when the settings are written.
-    TSettings FSettings;
     TRect FWindowedBounds;
     int FFontSize = 10;
 
     // Children of the window, which owns them.
+    TKeyboardUse *FKeyboardUse = nullptr; // says when the parts show their focus mark
     Ferrow::CImage *FBackground = nullptr;
     TBoardView *FDrawBox = nullptr;
     TButtonBar *FButtonBox = nullptr;
     TTitleStrip *FMenuBar = nullptr;
-    TSoundPlayer *FSoundPlayer = nullptr;
+    std::unique_ptr<TGameNarrator> FNarrator;
     // The sizable frame of windowed mode: edges and corners that resize.
     std::unique_ptr<TSizeFrame> FFrame;
     // Holds decoding while the size changes, and draws the window exactly
     // once it has settled.
     std::unique_ptr<TResizeSettle> FResizeSettle;
     bool FTerminated = false;
-    // The window has been shown; until then a message waits in FStartupNotice.
-    bool FShown = false;
-    QString FStartupNotice;
 };

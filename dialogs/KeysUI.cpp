@@ -1,7 +1,5 @@
 #include "dialogs/KeysUI.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace {
@@ -16,32 +14,6 @@ constexpr int DoesLeft = KeyLeft + KeyWidth + 16;
 constexpr int DoesWidth = TKeysForm::ClientWidth - 40 - DoesLeft;
 constexpr int RowGap = 4;
 constexpr int TextHeight = -17;
-
-// The keys of the main window, in the order a player meets them: the
-// game's letters, the window's keys, then moving about with the keyboard.
-// Each text is whole, so that it translates as it stands.
-struct TKeyText {
-    const char *Key;
-    const char *Does;
-};
-constexpr TKeyText KeyTexts[] = {
-    {QT_TRANSLATE_NOOP("TKeysForm", "n, r"), QT_TRANSLATE_NOOP("TKeysForm", "Starts a new game.")},
-    {QT_TRANSLATE_NOOP("TKeysForm", "s"), QT_TRANSLATE_NOOP("TKeysForm", "Saves the game.")},
-    {QT_TRANSLATE_NOOP("TKeysForm", "l"), QT_TRANSLATE_NOOP("TKeysForm", "Loads the saved game.")},
-    {QT_TRANSLATE_NOOP("TKeysForm", "h"), QT_TRANSLATE_NOOP("TKeysForm", "Shows a hint for the next move.")},
-    {QT_TRANSLATE_NOOP("TKeysForm", "a"), QT_TRANSLATE_NOOP("TKeysForm", "Lets the computer make the next move.")},
-    {QT_TRANSLATE_NOOP("TKeysForm", "Ctrl+Z"), QT_TRANSLATE_NOOP("TKeysForm", "Takes back the last move.")},
-    {QT_TRANSLATE_NOOP("TKeysForm", "Ctrl+Y"), QT_TRANSLATE_NOOP("TKeysForm", "Puts back the move taken back.")},
-    {QT_TRANSLATE_NOOP("TKeysForm", "F11"), QT_TRANSLATE_NOOP("TKeysForm", "Switches full screen on or off.")},
-    {QT_TRANSLATE_NOOP("TKeysForm", "Escape"), QT_TRANSLATE_NOOP("TKeysForm", "Leaves full screen.")},
-    {QT_TRANSLATE_NOOP("TKeysForm", "F1"), QT_TRANSLATE_NOOP("TKeysForm", "Shows this list of keys.")},
-    {QT_TRANSLATE_NOOP("TKeysForm", "Tab, Shift+Tab"),
-     QT_TRANSLATE_NOOP("TKeysForm", "Move between the board, the buttons and the title bar.")},
-    {QT_TRANSLATE_NOOP("TKeysForm", "Arrow keys"),
-     QT_TRANSLATE_NOOP("TKeysForm", "Choose a cell on the board or a button on the bar.")},
-    {QT_TRANSLATE_NOOP("TKeysForm", "Return, Space"),
-     QT_TRANSLATE_NOOP("TKeysForm", "Play in the chosen cell or press the chosen button.")},
-};
 
 // A label of fixed width whose height follows its wrapped text.
 TLabel *AddWrappedLabel(QWidget &Parent, const QString &Name, int Left, int Top, int Width, const TFont &Font,
@@ -58,7 +30,8 @@ TLabel *AddWrappedLabel(QWidget &Parent, const QString &Name, int Left, int Top,
 
 } // namespace
 
-TKeysForm::TKeysForm(QWidget *AOwner) : TDialogFrame(AOwner, ClientWidth, ClientHeight, tr("Keys"))
+TKeysForm::TKeysForm(QWidget *AOwner, const std::vector<std::pair<QString, QString>> &Lines)
+    : TDialogFrame(AOwner, ClientWidth, ClientHeight, tr("Keys"))
 {
     setObjectName(QStringLiteral("KeysForm"));
     Font = DialogFont(TextHeight);
@@ -70,8 +43,8 @@ TKeysForm::TKeysForm(QWidget *AOwner) : TDialogFrame(AOwner, ClientWidth, Client
     SetHeading(WinTitle);
 
     int top = RowsTop;
-    for (const TKeyText &text : KeyTexts)
-        top = AddRow(top, tr(text.Key), tr(text.Does));
+    for (const auto &[keys, does] : Lines)
+        top = AddRow(top, keys, does);
 
     CButton1 = AddButton(QStringLiteral("CButton1"), Bounds(ClientWidth - 40 - 177, ClientHeight - 24 - 49, 177, 49),
                          tr("Close"), Ferrow::CButtonIcon::cicNo, mrOk);
@@ -82,12 +55,12 @@ TKeysForm::TKeysForm(QWidget *AOwner) : TDialogFrame(AOwner, ClientWidth, Client
 
 int TKeysForm::AddRow(int Top, const QString &Key, const QString &Does)
 {
-    const QString number = QString::number(Rows.size() + 1);
+    const QString number = QString::number(FRows.size() + 1);
     TFont keyFont = DialogFont(TextHeight);
     keyFont.SetName(QStringLiteral("Segoe UI Semibold"));
     TRow row;
     row.Key = AddWrappedLabel(*this, QStringLiteral("Key") + number, KeyLeft, Top, KeyWidth, keyFont, Key);
     row.Does = AddWrappedLabel(*this, QStringLiteral("Does") + number, DoesLeft, Top, DoesWidth, Font, Does);
-    Rows.push_back(row);
+    FRows.push_back(row);
     return Top + std::max(row.Key->height(), row.Does->height()) + RowGap;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // TKeysForm: the keys card, opened with F1. Every key of the main window and
 // what it does, one row each, and a "Close" button that Return and Escape
-// press from anywhere in the card.
+// press from anywhere in the card. The rows come from the window, which
+// keeps the one table of its keys.
 //
 // The rows are laid out from their texts: a text wraps within its column
 // and its row grows to hold it, so that a language whose words run longer
@@ -9,6 +10,9 @@
 
 #include "dialogs/DialogFrame.h"
 
+#include <QString>
+
+#include <utility>
 #include <vector>
 
 class TKeysForm : public TDialogFrame {
@@ -21,7 +25,9 @@ public:
     static constexpr int ClientHeight = 660;
     static constexpr int RowsTop = 116;
 
-    explicit TKeysForm(QWidget *AOwner);
+    // Lines: each row's keys as written on the card, and what they do, top
+    // to bottom.
+    TKeysForm(QWidget *AOwner, const std::vector<std::pair<QString, QString>> &Lines);
 
     // One row of the card: the key, and what it does.
     struct TRow {
@@ -31,10 +37,14 @@ public:
 
     TLabel *Label1 = nullptr;            // the keyboard symbol
     TLabel *WinTitle = nullptr;          // "Keys"
-    std::vector<TRow> Rows;              // top to bottom
     Ferrow::CButton *CButton1 = nullptr; // "Close", result 1
+
+    // The rows, top to bottom.
+    const std::vector<TRow> &Rows() const { return FRows; }
 
 private:
     // Adds a row at Top; returns the top of the next one.
     int AddRow(int Top, const QString &Key, const QString &Does);
+
+    std::vector<TRow> FRows;
 };

@@ -3,6 +3,7 @@
 // checks what the private-profile rules promise: the new value reads back
 // (less one pair of quotes around it), every other value reads as before,
 // and the written bytes read the same.
+#include "app/SettingsTransfer.h"
 #include "platform/IniFile.h"
 #include "platform/StrToInt.h"
 
@@ -68,13 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     const std::string value = input.ConsumeRandomLengthString(32);
     const std::string file = input.ConsumeRemainingBytesAsString();
 
-    std::vector<std::pair<std::string, std::string>> names = {
-        {"Application", "Fullscreen"},      {"Options", "Enable Animations"}, {"Options", "Enable Sound Effects"},
-        {"Options", "Textures Folder"},     {"Options", "Play with PC"},      {"Options", "Enable hints"},
-        {"Options", "Show calculations"},   {"Options", "Difficulty"},        {"Application", "Window Left"},
-        {"Application", "Window Top"},      {"Application", "Window Width"},  {"Application", "Window Height"},
-        {section, key},
-    };
+    // The program's own keys, from the settings' one table, and one taken
+    // from the input.
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const TSettingsKey &k : SettingsKeys())
+        names.emplace_back(k.Section, k.Name);
+    names.emplace_back(section, key);
 
     TIniText text(file);
     std::vector<std::optional<std::string>> before;

@@ -23,6 +23,8 @@ TGame::TGame(TGameServices &services) : FServices(services) {}
 
 TGame::TGame(TGameServices &services, uint32_t seed) : FServices(services), FRandom(seed) {}
 
+TGame::TGame(TGameServices &services, TPlayerOptions &options) : Options(options), FServices(services) {}
+
 bool TGame::BoardEmpty() const
 {
     return std::all_of(Board.begin(), Board.end(),

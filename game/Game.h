@@ -38,6 +38,17 @@ public:
 
     explicit TGame(TGameServices &services); // random generator seeded from the clock
     TGame(TGameServices &services, uint32_t seed);
+    // Plays by options kept elsewhere (the window's settings), which
+    // outlive the game.
+    TGame(TGameServices &services, TPlayerOptions &options);
+    TGame(const TGame &) = delete;
+    TGame &operator=(const TGame &) = delete;
+
+private:
+    // The options of a game that keeps its own.
+    TPlayerOptions FOwnOptions;
+
+public:
 
     // --- state ---
     TBoard Board{};
@@ -45,7 +56,7 @@ public:
     bool GameActive = true;   // the board accepts the player's moves
     bool GameFinished = false; // the last move ended a game: the computer must not answer it
     int32_t HighlightedCell = -1; // cell a hint marks, -1 for none
-    TPlayerOptions Options;
+    TPlayerOptions &Options = FOwnOptions;
     // Every finished game the player has left, kept between runs.
     TGameRecord Record;
 

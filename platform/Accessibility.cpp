@@ -150,7 +150,10 @@ public:
             return;
         const std::optional<TAccessibleItem> item = Item();
         if (item && item->Visible && item->Press)
-            QTimer::singleShot(0, FBox.data(), item->Press);
+            WhenInputAllowed([box = FBox, press = item->Press] {
+                if (box)
+                    press();
+            });
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
@@ -265,7 +268,10 @@ public:
     {
         if (name == pressAction() && role() == QAccessible::Button) {
             if (widget()->isEnabled())
-                QTimer::singleShot(0, widget(), [control = widget()] { ClickInMiddle(*control); });
+                WhenInputAllowed([control = QPointer<QWidget>(widget())] {
+                    if (control)
+                        ClickInMiddle(*control);
+                });
             return;
         }
         QAccessibleWidget::doAction(name);

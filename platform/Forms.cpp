@@ -2,8 +2,10 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
+#include "platform/Controls.h"
 #include "platform/Picture.h"
 #include "platform/QtColor.h"
+#include "platform/Sleep.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -97,6 +100,7 @@ TModalResult TForm::ShowModal()
     FModalResult = mrNone;
     FModalLoop = &loop;
     FLastRelease.reset();
+    FKeysPressedHere.clear();
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
@@ -230,10 +234,18 @@ void TForm::SelectFirst()
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
+        const auto &key = static_cast<const QKeyEvent &>(*event);
+        FKeyReleases.insert(key.key(), key.timestamp());
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto *target = static_cast<QWidget *>(watched);
-        if (target->window() == this && OfferDialogKey(*target, *event))
-            return true;
+        if (target->window() == this) {
+            if (FModalLoop && !KeyPressedHere(static_cast<const QKeyEvent &>(*event)))
+                return true;
+            if (OfferDialogKey(*target, *event))
+                return true;
+        }
     }
     if (event->type() == QEvent::MouseButtonRelease && FModalLoop && watched->isWidgetType() &&
         static_cast<QWidget *>(watched)->window() == this) {
@@ -246,6 +258,16 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TForm::KeyPressedHere(const QKeyEvent &Key)
+{
+    const auto release = FKeyReleases.constFind(Key.key());
+    const bool repeat = Key.isAutoRepeat() ||
+                        (Key.timestamp() != 0 && release != FKeyReleases.cend() && *release == Key.timestamp());
+    if (!repeat)
+        FKeysPressedHere.insert(Key.key());
+    return FKeysPressedHere.contains(Key.key());
 }
 
 bool TForm::OfferDialogKey(QWidget &Target, QEvent &Event)
@@ -373,6 +395,57 @@ void PostPointerMove()
             QApplication::sendEvent(target, &move);
         },
         Qt::QueuedConnection);
+}
+
+namespace {
+
+// The pauses running, and what waits for them to end.
+struct TInputHold {
+    int Pauses = 0;
+    std::vector<std::function<void()>> Waiting;
+};
+
+TInputHold &InputHold()
+{
+    static TInputHold hold;
+    return hold;
+}
+
+} // namespace
+
+void ModalPause(int Milliseconds)
+{
+    if (Milliseconds <= 0)
+        return;
+    if (SleepHandlerInstalled()) {
+        BlockingSleep(Milliseconds);
+        return;
+    }
+    QEventLoop loop;
+    TTimer end(Milliseconds, false);
+    end.OnTimer = [&loop] { loop.quit(); };
+    end.SetEnabled(true);
+    ++InputHold().Pauses;
+    // Input events stay queued meanwhile, as behind a blocking wait.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (--InputHold().Pauses == 0)
+        for (std::function<void()> &action : std::exchange(InputHold().Waiting, {}))
+            QTimer::singleShot(0, qApp, std::move(action));
+}
+
+bool InputHeld()
+{
+    return InputHold().Pauses > 0;
+}
+
+void WhenInputAllowed(std::function<void()> Action)
+{
+    QTimer::singleShot(0, qApp, [action = std::move(Action)]() mutable {
+        if (InputHeld())
+            InputHold().Waiting.push_back(std::move(action));
+        else
+            action();
+    });
 }
 
 TForm *GetParentForm(const QWidget &Control)

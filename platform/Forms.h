@@ -14,6 +14,13 @@
 // not at the moment of writing: a handler may set a result and the control
 // that called it put 0 back, and the form stays open.
 //
+// Keys held from before. A form answers only keys pressed while it is up: a
+// key the player still holds from before it appeared (the Return that
+// answered the dialog before, repeating) reaches none of its controls, so a
+// dialog never ends without having been read. Its repeats are known by
+// Qt's flag, or, where Qt missed the pair, by a press that comes at the very
+// time of the key's last release, as the system's key repeat sends them.
+//
 // Dialog keys. Return and Escape pressed anywhere in the form are first
 // offered to the form's controls as a CM_DIALOGKEY event (TDialogKeyEvent),
 // depth-first in child order, until one of them takes it (sets Result to a
@@ -32,6 +39,9 @@
 #include "platform/WindowFrame.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QKeyEvent>
+#include <QSet>
 #include <QEvent>
 #include <QPointF>
 #include <QPointer>
@@ -188,6 +198,8 @@ private:
     void CheckModalResult();
     void PlaceOnScreen();
     void SelectFirst();
+    // False for a press of a key held from before the form showed.
+    bool KeyPressedHere(const QKeyEvent &Key);
 
     TLabel *FHeading = nullptr;
     TModalResult FModalResult = mrNone;
@@ -203,6 +215,10 @@ private:
     // The last release of the left button over the form while it runs
     // modally.
     std::optional<TPointerRelease> FLastRelease;
+    // The keys first pressed while the form runs modally, and when each key
+    // was last released anywhere in the program (the events' clock).
+    QSet<int> FKeysPressedHere;
+    QHash<int, quint64> FKeyReleases;
 };
 
 // Lets the next press go by unseen if it is the second half of a double
@@ -218,6 +234,20 @@ void SwallowSecondClick(QPointF Global, quint64 Timestamp);
 // event is done, to what lies under the pointer then, unless another modal
 // window still blocks it. ShowModal does this as a form closes.
 void PostPointerMove();
+
+// Holds the program for Milliseconds as a blocking wait would, with the
+// message loop running on: the windows repaint, timers tick and screen
+// readers' questions are answered, while the player's input (keys, the
+// pointer, a screen reader's presses) waits until the pause is over and then
+// arrives as it would after a blocking wait. A sleep handler
+// (SetSleepHandler) takes the wait instead, as it takes BlockingSleep's. The
+// end comes from a TTimer, so a test clock (TTimerTestClock) steps it.
+void ModalPause(int Milliseconds);
+// True while a ModalPause runs.
+bool InputHeld();
+// Runs Action once the current event is done, or, while a pause holds the
+// input, once the pause is over.
+void WhenInputAllowed(std::function<void()> Action);
 
 // The form that holds a control: its top-level window when that is a TForm,
 // otherwise null.

@@ -167,6 +167,14 @@ void TIniText::InsertLine(std::size_t index, std::string text)
     FLines.insert(FLines.begin() + static_cast<std::ptrdiff_t>(index), TLine{std::move(text), "\r\n"});
 }
 
+std::optional<int32_t> TIniText::IntegerValue(std::string_view section, std::string_view key) const
+{
+    const std::optional<std::string> text = Value(section, key);
+    if (!text)
+        return std::nullopt;
+    return TryStrToInt(*text, TIntNotation::inDecimalOrHex);
+}
+
 void TIniText::SetValue(std::string_view section, std::string_view key, std::string_view value)
 {
     CheckNames(section, key, value);
@@ -208,7 +216,7 @@ TIniFile::TIniFile(std::string fileName)
 {
 }
 
-TIniText TIniFile::Load() const
+TIniText TIniFile::Read() const
 {
     std::error_code error;
     const bool exists = std::filesystem::exists(FsPath(FFileName), error);
@@ -225,20 +233,17 @@ TIniText TIniFile::Load() const
 
 bool TIniFile::ValueExists(std::string_view section, std::string_view key) const
 {
-    return Load().Value(section, key).has_value();
+    return Read().Value(section, key).has_value();
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const
 {
-    return Load().Value(section, key).value_or(std::string(defaultValue));
+    return Read().Value(section, key).value_or(std::string(defaultValue));
 }
 
 int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const
 {
-    const auto text = Load().Value(section, key);
-    if (!text)
-        return defaultValue;
-    return TryStrToInt(*text, TIntNotation::inDecimalOrHex).value_or(defaultValue);
+    return Read().IntegerValue(section, key).value_or(defaultValue);
 }
 
 bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const
@@ -248,10 +253,15 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
-    TIniText text = Load();
+    TIniText text = Read();
     text.SetValue(section, key, value);
+    Write(text);
+}
+
+void TIniFile::Write(const TIniText &Text)
+{
     try {
-        WriteFileAtomic(FFileName, text.Bytes());
+        WriteFileAtomic(FFileName, Text.Bytes());
     } catch (const EFileError &e) {
         throw EIniFileException(e.what(), e.Code());
     }

@@ -46,6 +46,9 @@ public:
     // it, or nothing when the section or the key is missing or the key has
     // no "=". A present key with nothing after "=" gives "".
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+    // The value as an integer (decimal, or hexadecimal after "0x"); nothing
+    // when the key is absent or holds anything else.
+    std::optional<int32_t> IntegerValue(std::string_view section, std::string_view key) const;
 
     // Sets the key's value, creating the section and the key as needed.
     // Raises EIniFileException for names and values that the file could not
@@ -74,6 +77,10 @@ private:
 // write reads it, changes the one value and replaces the file atomically. A
 // missing file or key reads as the default. Failures of the file system
 // raise EIniFileException.
+//
+// Many keys at once: Read gives the whole text with one look at the disk,
+// and Write replaces the file with a changed text in one atomic step, so a
+// batch of changes costs one write and a kill leaves all of them or none.
 class TIniFile {
 public:
     // More than this is no settings file; such a file is refused rather than
@@ -96,8 +103,12 @@ public:
     void WriteInteger(std::string_view section, std::string_view key, int32_t value);
     void WriteBool(std::string_view section, std::string_view key, bool value); // "1" or "0"
 
+    // The file's text as it is now; empty for a missing file.
+    TIniText Read() const;
+    // Replaces the file with Text.
+    void Write(const TIniText &Text);
+
 private:
-    TIniText Load() const;
 
     std::string FFileName;
 };

@@ -28,3 +28,8 @@ TSleepHandler SetSleepHandler(TSleepHandler Handler_)
 {
     return std::exchange(Handler(), std::move(Handler_));
 }
+
+bool SleepHandlerInstalled()
+{
+    return static_cast<bool>(Handler());
+}

@@ -17,3 +17,5 @@ void BlockingSleep(int Milliseconds);
 // Returns the handler that was in place (empty for the real wait).
 using TSleepHandler = std::function<void(int Milliseconds)>;
 TSleepHandler SetSleepHandler(TSleepHandler Handler);
+// Whether a handler takes the waits.
+bool SleepHandlerInstalled();

@@ -10,12 +10,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -271,27 +275,113 @@ std::vector<std::string> ReadTextLines(const std::string &path, std::size_t maxB
 
 namespace {
 
+constexpr std::string_view TemporaryMark = ".~";
+constexpr std::string_view TemporaryExtension = ".tmp";
+
+unsigned long ThisProcess()
+{
+#ifdef _WIN32
+    return ::GetCurrentProcessId();
+#else
+    return static_cast<unsigned long>(::getpid());
+#endif
+}
+
 // A name in the target's own folder that no other writer picks: the process
 // and a per-process counter.
 std::string TemporaryName(const std::string &native)
 {
     static std::atomic<unsigned> counter{0};
+    return native + std::string(TemporaryMark) + std::to_string(ThisProcess()) + "-" + std::to_string(counter++) +
+           std::string(TemporaryExtension);
+}
+
+TBeforeRenameHook &BeforeRename()
+{
+    static TBeforeRenameHook hook;
+    return hook;
+}
+
+void CallBeforeRename(const std::string &temp)
+{
+    if (BeforeRename())
+        BeforeRename()(temp);
+}
+
+// The writer's process in a name TemporaryName made: "<target>.~<pid>-<n>.tmp"
+// with a target name of at least one character; nothing for any other name.
+std::optional<unsigned long> TemporaryWriter(std::string_view name)
+{
+    if (name.size() <= TemporaryExtension.size() || name.substr(name.size() - TemporaryExtension.size()) != TemporaryExtension)
+        return std::nullopt;
+    name.remove_suffix(TemporaryExtension.size());
+    const auto mark = name.rfind(TemporaryMark);
+    if (mark == std::string_view::npos || mark == 0)
+        return std::nullopt;
+    const std::string_view numbers = name.substr(mark + TemporaryMark.size());
+    const auto dash = numbers.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() <= 10 &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !digits(numbers.substr(0, dash)) || !digits(numbers.substr(dash + 1)))
+        return std::nullopt;
+    return std::stoul(std::string(numbers.substr(0, dash)));
+}
+
+// Whether the process is gone for certain: one that may still run, or that
+// the system will not tell of, counts as running.
+bool ProcessGone(unsigned long pid)
+{
 #ifdef _WIN32
-    const unsigned long pid = ::GetCurrentProcessId();
+    const HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (process == nullptr)
+        return ::GetLastError() == ERROR_INVALID_PARAMETER;
+    DWORD code = 0;
+    const bool ended = ::GetExitCodeProcess(process, &code) && code != STILL_ACTIVE;
+    ::CloseHandle(process);
+    return ended;
 #else
-    const unsigned long pid = static_cast<unsigned long>(::getpid());
+    if (pid == 0 || pid > static_cast<unsigned long>(INT_MAX))
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 #endif
-    return native + ".~" + std::to_string(pid) + "-" + std::to_string(counter++) + ".tmp";
 }
 
 } // namespace
+
+TBeforeRenameHook SetBeforeRenameHook(TBeforeRenameHook Hook)
+{
+    return std::exchange(BeforeRename(), std::move(Hook));
+}
+
+int RemoveStaleTemporaryFiles(const std::string &Folder)
+{
+    int removed = 0;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(FsPath(Folder), error);
+    if (error)
+        return 0;
+    for (const auto &entry : entries) {
+        const auto writer = TemporaryWriter(entry.path().filename().string());
+        if (!writer || *writer == ThisProcess() || !ProcessGone(*writer))
+            continue;
+        std::error_code kind;
+        if (!entry.is_regular_file(kind))
+            continue;
+        if (std::filesystem::remove(entry.path(), kind))
+            ++removed;
+    }
+    return removed;
+}
 
 #ifdef _WIN32
 
 void WriteFileAtomic(const std::string &path, std::string_view content)
 {
     const std::wstring target = FsPath(path).wstring();
-    const std::wstring temp = FsPath(TemporaryName(NativePath(path))).wstring();
+    const std::string tempName = TemporaryName(NativePath(path));
+    const std::wstring temp = FsPath(tempName).wstring();
     const auto fail = [&](DWORD error, bool removeTemp) {
         if (removeTemp) ::DeleteFileW(temp.c_str());
         throw EFileError("Cannot write file \"" + NativePath(path) + "\". " + SystemMessage(static_cast<int>(error)),
@@ -314,6 +404,7 @@ void WriteFileAtomic(const std::string &path, std::string_view content)
         fail(error, true);
     }
     ::CloseHandle(file);
+    CallBeforeRename(tempName);
     if (!::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         fail(::GetLastError(), true);
 }
@@ -389,6 +480,7 @@ void WriteFileAtomic(const std::string &path, std::string_view content)
     }
     if (::close(fd) != 0)
         fail(errno, true);
+    CallBeforeRename(temp);
     if (::rename(temp.c_str(), native.c_str()) != 0)
         fail(errno, true);
     SyncFolder(native);

@@ -5,6 +5,7 @@
 // message names the file in the system's own form, as a player may read it.
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,3 +62,16 @@ std::vector<std::string> ReadTextLines(const std::string &path, std::size_t maxB
 // target. A crash, a full disk or a killed process leaves either the old file
 // or the new one, never a mix. Raises EFileError; the old file is untouched.
 void WriteFileAtomic(const std::string &path, std::string_view content);
+
+// Removes what writers killed between writing and renaming left in Folder
+// (a stored or native path): the temporary files WriteFileAtomic names after
+// its process, when that process is gone. Those of a writer still running,
+// this one included, and every other file stay. Returns how many went; a
+// folder that cannot be read removes nothing.
+int RemoveStaleTemporaryFiles(const std::string &Folder);
+
+// For tests: called with the temporary file's native path once its bytes
+// are on disk and before the rename, as a kill could strike there. Returns
+// the hook that was in place.
+using TBeforeRenameHook = std::function<void(const std::string &Temporary)>;
+TBeforeRenameHook SetBeforeRenameHook(TBeforeRenameHook Hook);

@@ -1,0 +1,211 @@
+#include "app/GameSession.h"
+
+#include "app/BoardView.h"
+#include "app/GameNarrator.h"
+#include "app/GameTexts.h"
+#include "app/SettingsTransfer.h"
+#include "app/TextureSet.h"
+#include "dialogs/Error.h"
+#include "dialogs/WinUI.h"
+#include "platform/Application.h"
+#include "platform/Forms.h"
+#include "platform/Sound.h"
+
+#include <QWidget>
+
+#include <exception>
+#include <utility>
+
+TGameSession::TGameSession(QWidget &Window, TSettings &Settings)
+    : FWindow(Window), FSettings(Settings), FGame(std::make_unique<TGame>(*this, Settings.Player)),
+      FSoundPlayer(new TSoundPlayer(&Window))
+{
+}
+
+TGameSession::~TGameSession() = default;
+
+void TGameSession::Attach(TBoardView &Board, TGameNarrator &Narrator)
+{
+    FBoard = &Board;
+    FNarrator = &Narrator;
+}
+
+void TGameSession::WindowShown()
+{
+    FShown = true;
+    FNarrator->WindowShown();
+    if (!FStartupNotice.isEmpty())
+        ShowNotification(std::exchange(FStartupNotice, QString()));
+}
+
+// ---------------------------------------------------------------------------
+// Services
+
+void TGameSession::ShowNotification(const QString &Text)
+{
+    if (!FShown) {
+        FStartupNotice = Text;
+        return;
+    }
+    PlaySoundEffect(QStringLiteral("notif.wav"));
+    FBoard->ShowNotification(Text);
+}
+
+void TGameSession::ShowNotification(const TGameText &Text)
+{
+    ShowNotification(Translated(Text));
+}
+
+void TGameSession::PlaySoundEffect(const QString &FileName)
+{
+    if (!FSettings.EnableSoundEffects)
+        return;
+    FSoundPlayer->PlayAsync(TextureFilePath(QString::fromStdString(FSettings.TexturesFolder), FileName));
+}
+
+void TGameSession::PlaySoundEffect(const std::string &FileName)
+{
+    PlaySoundEffect(QString::fromStdString(FileName));
+}
+
+void TGameSession::RedrawAll()
+{
+    FBoard->RedrawAll();
+    FNarrator->ShowTurn();
+}
+
+void TGameSession::RenderBoard()
+{
+    FBoard->RenderBoard();
+    FNarrator->ShowTurn();
+}
+
+void TGameSession::InvalidateBoard()
+{
+    FBoard->update();
+}
+
+// A fresh dialog for each report, freed however the call ends; the closing
+// sound only once it has closed. It may open over another modal dialog (the
+// settings dialog reports its texture failures so).
+void TGameSession::MakeError(const QString &Title, const QString &Text)
+{
+    const auto form = std::make_unique<TErrorForm>(&FWindow);
+    form->OpenError(Title, Text);
+    PlaySoundEffect(QStringLiteral("close_menu.wav"));
+}
+
+void TGameSession::MakeError(const TGameText &Title, const TGameText &Text)
+{
+    MakeError(Translated(Title), Translated(Text));
+}
+
+void TGameSession::BoardNews(const TBoardNews &News)
+{
+    FNarrator->BoardNews(News);
+}
+
+// The answer is the dialog's modal result: 1 "Play again", 8 "Close",
+// Ctrl+Z's take-back, and for a dialog closed any other way a result the
+// game takes as "Close". With animations on, the board with its winning
+// line is shown for a moment first: the dialog covers most of it.
+int TGameSession::ShowEndGameDialog(const TGameEnd &End)
+{
+    FNarrator->GameEnded(End);
+    if (FSettings.EnableAnimations) {
+        FBoard->repaint();
+        ModalPause(EndOfGamePauseMs);
+    }
+    const auto form = std::make_unique<TWinForm>(&FWindow);
+    form->WinTitle->SetCaption(Translated(EndGameTitle(End.Result.Winner)));
+    form->RecordLine->SetCaption(::RecordLine(End.Record, End.Result));
+    form->RecordLine->setAccessibleName(SpokenRecordLine(End.Record, End.Result));
+    form->TurningLine->SetCaption(::TurningLine(End.Turn));
+    return form->ShowModal();
+}
+
+void TGameSession::CloseMainWindow()
+{
+    FWindow.close();
+}
+
+// ---------------------------------------------------------------------------
+// The player's actions
+
+void TGameSession::NewGame()
+{
+    FGame->NewGame();
+}
+
+void TGameSession::ComputerMove()
+{
+    FGame->ComputerMove();
+    RedrawAll();
+}
+
+void TGameSession::GiveHint()
+{
+    if (!FGame->Options.EnableHints) {
+        ShowNotification(tr("Hints are disabled."));
+        return;
+    }
+    const int32_t cell = FGame->CalculateBestMove(FGame->CurrentTurn, TGame::HardestLevel);
+    FBoard->ShowHighlight(cell);
+    FNarrator->HintGiven(cell);
+}
+
+void TGameSession::TakeBack()
+{
+    FGame->TakeBack();
+}
+
+void TGameSession::PutBack()
+{
+    FGame->PutBack();
+}
+
+// The game core reads and writes the file and tells the player how it went;
+// what it does not expect (a data folder that cannot be made, a file locked
+// by another program) is shown with its own text in the platform's error
+// report, and the game goes on unchanged.
+void TGameSession::SaveGame()
+{
+    try {
+        FGame->SaveGame();
+    } catch (const std::exception &e) {
+        ShowException(e);
+    }
+}
+
+void TGameSession::LoadGame()
+{
+    try {
+        FGame->LoadGame();
+    } catch (const std::exception &e) {
+        ShowException(e);
+    }
+    RedrawAll();
+}
+
+void TGameSession::SwitchOpponent()
+{
+    FGame->Options.PlayWithPC = !FGame->Options.PlayWithPC;
+    FNarrator->ShowTurn();
+}
+
+void TGameSession::StepDifficulty()
+{
+    TPlayerOptions &options = FGame->Options;
+    options.Difficulty = NextDifficulty(options.Difficulty);
+    ShowNotification(tr("Set difficulty to %1").arg(DifficultyName(options.Difficulty)));
+}
+
+bool TGameSession::AnimationsEnabled() const
+{
+    return FSettings.EnableAnimations;
+}
+
+const TGameRecord &TGameSession::Record() const
+{
+    return FGame->Record;
+}
