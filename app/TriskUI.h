@@ -105,6 +105,8 @@ public:
     void GiveHint() { FSession->GiveHint(); }
     void SaveGame() { FSession->SaveGame(); }
     void LoadGame() { FSession->LoadGame(); }
+    void TakeBack() { FSession->TakeBack(); }
+    void PutBack() { FSession->PutBack(); }
 
     // --- window-wide state ---
     // Every option as it stands, with the windowed bounds the window would

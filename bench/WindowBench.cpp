@@ -32,7 +32,7 @@ TVelkaForm &Window(int width, int height)
         form->setMinimumSize(0, 0);
         form->resize(width, height);
         form->FormResize();
-        form->RenderBoard();
+        form->Session().RenderBoard();
     }
     return *form;
 }
@@ -43,7 +43,7 @@ void BoardPictureRebuild(benchmark::State &state)
     form.Game().Board[4].Content = TContent::X;
     form.Game().Board[0].Content = TContent::O;
     for (auto _ : state)
-        form.RenderBoard();
+        form.Session().RenderBoard();
     state.counters["side"] = form.DrawBox().BoardRect().Height();
 }
 

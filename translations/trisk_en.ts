@@ -286,6 +286,133 @@
     </message>
 </context>
 <context>
+    <name>TActionTable</name>
+    <message>
+        <source>New game</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Starts a new game.</source>
+        <translation>Starts a new game.</translation>
+    </message>
+    <message>
+        <source>Saves the game.</source>
+        <translation>Saves the game.</translation>
+    </message>
+    <message>
+        <source>%1 saves the game</source>
+        <translation>%1 saves the game</translation>
+    </message>
+    <message>
+        <source>Loads the saved game.</source>
+        <translation>Loads the saved game.</translation>
+    </message>
+    <message>
+        <source>%1 loads it</source>
+        <translation>%1 loads it</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Shows a hint for the next move.</source>
+        <translation>Shows a hint for the next move.</translation>
+    </message>
+    <message>
+        <source>Computer move</source>
+        <translation>Computer move</translation>
+    </message>
+    <message>
+        <source>Lets the computer make the next move.</source>
+        <translation>Lets the computer make the next move.</translation>
+    </message>
+    <message>
+        <source>Takes back the last move.</source>
+        <translation>Takes back the last move.</translation>
+    </message>
+    <message>
+        <source>%1 takes back a move</source>
+        <translation>%1 takes back a move</translation>
+    </message>
+    <message>
+        <source>Puts back the move taken back.</source>
+        <translation>Puts back the move taken back.</translation>
+    </message>
+    <message>
+        <source>Switches full screen on or off.</source>
+        <translation>Switches full screen on or off.</translation>
+    </message>
+    <message>
+        <source>Leaves full screen.</source>
+        <translation>Leaves full screen.</translation>
+    </message>
+    <message>
+        <source>Shows this list of keys.</source>
+        <translation>Shows this list of keys.</translation>
+    </message>
+    <message>
+        <source>%1 shows every key</source>
+        <translation>%1 shows every key</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the board, the buttons and the title bar.</source>
+        <translation>Move between the board, the buttons and the title bar.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>Choose a cell on the board or a button on the bar.</source>
+        <translation>Choose a cell on the board or a button on the bar.</translation>
+    </message>
+    <message>
+        <source>Return, Space</source>
+        <translation>Return, Space</translation>
+    </message>
+    <message>
+        <source>Play in the chosen cell or press the chosen button.</source>
+        <translation>Play in the chosen cell or press the chosen button.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
@@ -305,54 +432,6 @@
 </context>
 <context>
     <name>TButtonBar</name>
-    <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>New game</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Credits</source>
-        <translation>Credits</translation>
-    </message>
-    <message>
-        <source>Opponent</source>
-        <translation>Opponent</translation>
-    </message>
-    <message>
-        <source>Hint</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
-        <source>Computer move</source>
-        <translation>Computer move</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <translation>Difficulty</translation>
-    </message>
-    <message>
-        <source>%1: S saves the game, L loads it, Ctrl+Z takes back a move, F1 shows every key</source>
-        <translation>%1: S saves the game, L loads it, Ctrl+Z takes back a move, F1 shows every key</translation>
-    </message>
-    <message>
-        <source>%1 (N)</source>
-        <translation>%1 (N)</translation>
-    </message>
-    <message>
-        <source>%1 (H)</source>
-        <translation>%1 (H)</translation>
-    </message>
-    <message>
-        <source>%1 (A)</source>
-        <translation>%1 (A)</translation>
-    </message>
     <message>
         <source>Game buttons</source>
         <translation>Game buttons</translation>
@@ -523,111 +602,18 @@
     </message>
 </context>
 <context>
+    <name>TGameSession</name>
+    <message>
+        <source>Hints are disabled.</source>
+        <translation>Hints are disabled.</translation>
+    </message>
+    <message>
+        <source>Set difficulty to %1</source>
+        <translation>Set difficulty to %1</translation>
+    </message>
+</context>
+<context>
     <name>TKeysForm</name>
-    <message>
-        <source>n, r</source>
-        <translation>n, r</translation>
-    </message>
-    <message>
-        <source>Starts a new game.</source>
-        <translation>Starts a new game.</translation>
-    </message>
-    <message>
-        <source>s</source>
-        <translation>s</translation>
-    </message>
-    <message>
-        <source>Saves the game.</source>
-        <translation>Saves the game.</translation>
-    </message>
-    <message>
-        <source>l</source>
-        <translation>l</translation>
-    </message>
-    <message>
-        <source>Loads the saved game.</source>
-        <translation>Loads the saved game.</translation>
-    </message>
-    <message>
-        <source>h</source>
-        <translation>h</translation>
-    </message>
-    <message>
-        <source>Shows a hint for the next move.</source>
-        <translation>Shows a hint for the next move.</translation>
-    </message>
-    <message>
-        <source>a</source>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>Lets the computer make the next move.</source>
-        <translation>Lets the computer make the next move.</translation>
-    </message>
-    <message>
-        <source>Ctrl+Z</source>
-        <translation>Ctrl+Z</translation>
-    </message>
-    <message>
-        <source>Takes back the last move.</source>
-        <translation>Takes back the last move.</translation>
-    </message>
-    <message>
-        <source>Ctrl+Y</source>
-        <translation>Ctrl+Y</translation>
-    </message>
-    <message>
-        <source>Puts back the move taken back.</source>
-        <translation>Puts back the move taken back.</translation>
-    </message>
-    <message>
-        <source>F11</source>
-        <translation>F11</translation>
-    </message>
-    <message>
-        <source>Switches full screen on or off.</source>
-        <translation>Switches full screen on or off.</translation>
-    </message>
-    <message>
-        <source>Escape</source>
-        <translation>Escape</translation>
-    </message>
-    <message>
-        <source>Leaves full screen.</source>
-        <translation>Leaves full screen.</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>Shows this list of keys.</source>
-        <translation>Shows this list of keys.</translation>
-    </message>
-    <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Shift+Tab</translation>
-    </message>
-    <message>
-        <source>Move between the board, the buttons and the title bar.</source>
-        <translation>Move between the board, the buttons and the title bar.</translation>
-    </message>
-    <message>
-        <source>Arrow keys</source>
-        <translation>Arrow keys</translation>
-    </message>
-    <message>
-        <source>Choose a cell on the board or a button on the bar.</source>
-        <translation>Choose a cell on the board or a button on the bar.</translation>
-    </message>
-    <message>
-        <source>Return, Space</source>
-        <translation>Return, Space</translation>
-    </message>
-    <message>
-        <source>Play in the chosen cell or press the chosen button.</source>
-        <translation>Play in the chosen cell or press the chosen button.</translation>
-    </message>
     <message>
         <source>Keys</source>
         <translation>Keys</translation>
@@ -697,6 +683,44 @@
     </message>
 </context>
 <context>
+    <name>TSettingsStore</name>
+    <message>
+        <source>Settings error</source>
+        <translation>Settings error</translation>
+    </message>
+    <message>
+        <source>The app settings could not be loaded from %1. %2.</source>
+        <translation>The app settings could not be loaded from %1. %2.</translation>
+    </message>
+    <message>
+        <source>The app settings could not be loaded.</source>
+        <translation>The app settings could not be loaded.</translation>
+    </message>
+    <message>
+        <source>The app settings could not be saved into %1. %2.</source>
+        <translation>The app settings could not be saved into %1. %2.</translation>
+    </message>
+    <message>
+        <source>The app settings could not be saved.</source>
+        <translation>The app settings could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>TTextureSet</name>
+    <message>
+        <source>Texture error</source>
+        <translation>Texture error</translation>
+    </message>
+    <message>
+        <source>The textures could not be loaded. The defaults have been restores</source>
+        <translation>The textures could not be loaded. The defaults have been restored.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. The textures could not be loaded.</source>
+        <translation>Something went wrong. The textures could not be loaded.</translation>
+    </message>
+</context>
+<context>
     <name>TTitleStrip</name>
     <message>
         <source>Minimise</source>
@@ -721,49 +745,6 @@
     <message>
         <source>Full screen (F11)</source>
         <translation>Full screen (F11)</translation>
-    </message>
-</context>
-<context>
-    <name>TVelkaForm</name>
-    <message>
-        <source>Settings error</source>
-        <translation>Settings error</translation>
-    </message>
-    <message>
-        <source>The app settings could not be loaded from %1. %2.</source>
-        <translation>The app settings could not be loaded from %1. %2.</translation>
-    </message>
-    <message>
-        <source>The app settings could not be loaded.</source>
-        <translation>The app settings could not be loaded.</translation>
-    </message>
-    <message>
-        <source>Texture error</source>
-        <translation>Texture error</translation>
-    </message>
-    <message>
-        <source>The textures could not be loaded. The defaults have been restores</source>
-        <translation>The textures could not be loaded. The defaults have been restored.</translation>
-    </message>
-    <message>
-        <source>Something went wrong. The textures could not be loaded.</source>
-        <translation>Something went wrong. The textures could not be loaded.</translation>
-    </message>
-    <message>
-        <source>Set difficulty to %1</source>
-        <translation>Set difficulty to %1</translation>
-    </message>
-    <message>
-        <source>Hints are disabled.</source>
-        <translation>Hints are disabled.</translation>
-    </message>
-    <message>
-        <source>The app settings could not be saved into %1. %2.</source>
-        <translation>The app settings could not be saved into %1. %2.</translation>
-    </message>
-    <message>
-        <source>The app settings could not be saved.</source>
-        <translation>The app settings could not be saved.</translation>
     </message>
 </context>
 <context>

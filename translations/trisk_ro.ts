@@ -286,6 +286,133 @@
     </message>
 </context>
 <context>
+    <name>TActionTable</name>
+    <message>
+        <source>New game</source>
+        <translation>Joc nou</translation>
+    </message>
+    <message>
+        <source>Starts a new game.</source>
+        <translation>Începe un joc nou.</translation>
+    </message>
+    <message>
+        <source>Saves the game.</source>
+        <translation>Salvează jocul.</translation>
+    </message>
+    <message>
+        <source>%1 saves the game</source>
+        <translation>%1 salvează jocul</translation>
+    </message>
+    <message>
+        <source>Loads the saved game.</source>
+        <translation>Încarcă jocul salvat.</translation>
+    </message>
+    <message>
+        <source>%1 loads it</source>
+        <translation>%1 îl încarcă</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indiciu</translation>
+    </message>
+    <message>
+        <source>Shows a hint for the next move.</source>
+        <translation>Arată un indiciu pentru mutarea următoare.</translation>
+    </message>
+    <message>
+        <source>Computer move</source>
+        <translation>Mutarea calculatorului</translation>
+    </message>
+    <message>
+        <source>Lets the computer make the next move.</source>
+        <translation>Lasă calculatorul să facă mutarea următoare.</translation>
+    </message>
+    <message>
+        <source>Takes back the last move.</source>
+        <translation>Retrage ultima mutare.</translation>
+    </message>
+    <message>
+        <source>%1 takes back a move</source>
+        <translation>%1 retrage o mutare</translation>
+    </message>
+    <message>
+        <source>Puts back the move taken back.</source>
+        <translation>Reface mutarea retrasă.</translation>
+    </message>
+    <message>
+        <source>Switches full screen on or off.</source>
+        <translation>Pornește sau oprește ecranul complet.</translation>
+    </message>
+    <message>
+        <source>Leaves full screen.</source>
+        <translation>Iese din ecranul complet.</translation>
+    </message>
+    <message>
+        <source>Shows this list of keys.</source>
+        <translation>Arată această listă de taste.</translation>
+    </message>
+    <message>
+        <source>%1 shows every key</source>
+        <translation>%1 arată toate tastele</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the board, the buttons and the title bar.</source>
+        <translation>Trec de la tablă la butoane și la bara de titlu.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Săgețile</translation>
+    </message>
+    <message>
+        <source>Choose a cell on the board or a button on the bar.</source>
+        <translation>Aleg o căsuță pe tablă sau un buton pe bară.</translation>
+    </message>
+    <message>
+        <source>Return, Space</source>
+        <translation>Enter, Spațiu</translation>
+    </message>
+    <message>
+        <source>Play in the chosen cell or press the chosen button.</source>
+        <translation>Joacă în căsuța aleasă sau apasă butonul ales.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Meniu</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Setări</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Credite</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversar</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultate</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
@@ -305,54 +432,6 @@
 </context>
 <context>
     <name>TButtonBar</name>
-    <message>
-        <source>Menu</source>
-        <translation>Meniu</translation>
-    </message>
-    <message>
-        <source>New game</source>
-        <translation>Joc nou</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Setări</translation>
-    </message>
-    <message>
-        <source>Credits</source>
-        <translation>Credite</translation>
-    </message>
-    <message>
-        <source>Opponent</source>
-        <translation>Adversar</translation>
-    </message>
-    <message>
-        <source>Hint</source>
-        <translation>Indiciu</translation>
-    </message>
-    <message>
-        <source>Computer move</source>
-        <translation>Mutarea calculatorului</translation>
-    </message>
-    <message>
-        <source>Difficulty</source>
-        <translation>Dificultate</translation>
-    </message>
-    <message>
-        <source>%1: S saves the game, L loads it, Ctrl+Z takes back a move, F1 shows every key</source>
-        <translation>%1: S salvează jocul, L îl încarcă, Ctrl+Z retrage o mutare, F1 arată toate tastele</translation>
-    </message>
-    <message>
-        <source>%1 (N)</source>
-        <translation>%1 (N)</translation>
-    </message>
-    <message>
-        <source>%1 (H)</source>
-        <translation>%1 (H)</translation>
-    </message>
-    <message>
-        <source>%1 (A)</source>
-        <translation>%1 (A)</translation>
-    </message>
     <message>
         <source>Game buttons</source>
         <translation>Butoanele jocului</translation>
@@ -533,111 +612,18 @@
     </message>
 </context>
 <context>
+    <name>TGameSession</name>
+    <message>
+        <source>Hints are disabled.</source>
+        <translation>Indiciile sunt dezactivate.</translation>
+    </message>
+    <message>
+        <source>Set difficulty to %1</source>
+        <translation>Dificultatea este acum %1</translation>
+    </message>
+</context>
+<context>
     <name>TKeysForm</name>
-    <message>
-        <source>n, r</source>
-        <translation>n, r</translation>
-    </message>
-    <message>
-        <source>Starts a new game.</source>
-        <translation>Începe un joc nou.</translation>
-    </message>
-    <message>
-        <source>s</source>
-        <translation>s</translation>
-    </message>
-    <message>
-        <source>Saves the game.</source>
-        <translation>Salvează jocul.</translation>
-    </message>
-    <message>
-        <source>l</source>
-        <translation>l</translation>
-    </message>
-    <message>
-        <source>Loads the saved game.</source>
-        <translation>Încarcă jocul salvat.</translation>
-    </message>
-    <message>
-        <source>h</source>
-        <translation>h</translation>
-    </message>
-    <message>
-        <source>Shows a hint for the next move.</source>
-        <translation>Arată un indiciu pentru mutarea următoare.</translation>
-    </message>
-    <message>
-        <source>a</source>
-        <translation>a</translation>
-    </message>
-    <message>
-        <source>Lets the computer make the next move.</source>
-        <translation>Lasă calculatorul să facă mutarea următoare.</translation>
-    </message>
-    <message>
-        <source>Ctrl+Z</source>
-        <translation>Ctrl+Z</translation>
-    </message>
-    <message>
-        <source>Takes back the last move.</source>
-        <translation>Retrage ultima mutare.</translation>
-    </message>
-    <message>
-        <source>Ctrl+Y</source>
-        <translation>Ctrl+Y</translation>
-    </message>
-    <message>
-        <source>Puts back the move taken back.</source>
-        <translation>Reface mutarea retrasă.</translation>
-    </message>
-    <message>
-        <source>F11</source>
-        <translation>F11</translation>
-    </message>
-    <message>
-        <source>Switches full screen on or off.</source>
-        <translation>Pornește sau oprește ecranul complet.</translation>
-    </message>
-    <message>
-        <source>Escape</source>
-        <translation>Escape</translation>
-    </message>
-    <message>
-        <source>Leaves full screen.</source>
-        <translation>Iese din ecranul complet.</translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>Shows this list of keys.</source>
-        <translation>Arată această listă de taste.</translation>
-    </message>
-    <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Shift+Tab</translation>
-    </message>
-    <message>
-        <source>Move between the board, the buttons and the title bar.</source>
-        <translation>Trec de la tablă la butoane și la bara de titlu.</translation>
-    </message>
-    <message>
-        <source>Arrow keys</source>
-        <translation>Săgețile</translation>
-    </message>
-    <message>
-        <source>Choose a cell on the board or a button on the bar.</source>
-        <translation>Aleg o căsuță pe tablă sau un buton pe bară.</translation>
-    </message>
-    <message>
-        <source>Return, Space</source>
-        <translation>Enter, Spațiu</translation>
-    </message>
-    <message>
-        <source>Play in the chosen cell or press the chosen button.</source>
-        <translation>Joacă în căsuța aleasă sau apasă butonul ales.</translation>
-    </message>
     <message>
         <source>Keys</source>
         <translation>Taste</translation>
@@ -707,6 +693,44 @@
     </message>
 </context>
 <context>
+    <name>TSettingsStore</name>
+    <message>
+        <source>Settings error</source>
+        <translation>Eroare setări</translation>
+    </message>
+    <message>
+        <source>The app settings could not be loaded from %1. %2.</source>
+        <translation>Setările jocului nu au putut fi încărcate din %1. %2.</translation>
+    </message>
+    <message>
+        <source>The app settings could not be loaded.</source>
+        <translation>Setările jocului nu au putut fi încărcate.</translation>
+    </message>
+    <message>
+        <source>The app settings could not be saved into %1. %2.</source>
+        <translation>Setările jocului nu au putut fi salvate în %1. %2.</translation>
+    </message>
+    <message>
+        <source>The app settings could not be saved.</source>
+        <translation>Setările jocului nu au putut fi salvate.</translation>
+    </message>
+</context>
+<context>
+    <name>TTextureSet</name>
+    <message>
+        <source>Texture error</source>
+        <translation>Eroare texturi</translation>
+    </message>
+    <message>
+        <source>The textures could not be loaded. The defaults have been restores</source>
+        <translation>Texturile nu au putut fi încărcate. Au fost restabilite cele implicite.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. The textures could not be loaded.</source>
+        <translation>Ceva nu a mers. Texturile nu au putut fi încărcate.</translation>
+    </message>
+</context>
+<context>
     <name>TTitleStrip</name>
     <message>
         <source>Minimise</source>
@@ -731,49 +755,6 @@
     <message>
         <source>Full screen (F11)</source>
         <translation>Ecran complet (F11)</translation>
-    </message>
-</context>
-<context>
-    <name>TVelkaForm</name>
-    <message>
-        <source>Settings error</source>
-        <translation>Eroare setări</translation>
-    </message>
-    <message>
-        <source>The app settings could not be loaded from %1. %2.</source>
-        <translation>Setările jocului nu au putut fi încărcate din %1. %2.</translation>
-    </message>
-    <message>
-        <source>The app settings could not be loaded.</source>
-        <translation>Setările jocului nu au putut fi încărcate.</translation>
-    </message>
-    <message>
-        <source>Texture error</source>
-        <translation>Eroare texturi</translation>
-    </message>
-    <message>
-        <source>The textures could not be loaded. The defaults have been restores</source>
-        <translation>Texturile nu au putut fi încărcate. Au fost restabilite cele implicite.</translation>
-    </message>
-    <message>
-        <source>Something went wrong. The textures could not be loaded.</source>
-        <translation>Ceva nu a mers. Texturile nu au putut fi încărcate.</translation>
-    </message>
-    <message>
-        <source>Set difficulty to %1</source>
-        <translation>Dificultatea este acum %1</translation>
-    </message>
-    <message>
-        <source>Hints are disabled.</source>
-        <translation>Indiciile sunt dezactivate.</translation>
-    </message>
-    <message>
-        <source>The app settings could not be saved into %1. %2.</source>
-        <translation>Setările jocului nu au putut fi salvate în %1. %2.</translation>
-    </message>
-    <message>
-        <source>The app settings could not be saved.</source>
-        <translation>Setările jocului nu au putut fi salvate.</translation>
     </message>
 </context>
 <context>

@@ -302,3 +302,70 @@ TEST_F(DialogsInWindowTest, ADoubleClickOnPlayAgainLeavesTheNewBoardEmpty)
         Form.reset();
     }
 }
+
+// A close whose settings cannot be written shows "Settings error", and the
+// dialog stays until it is answered: a key the player still holds from
+// before (the Return that answered the dialog before, repeating) answers
+// nothing, however it comes, and the window closes only after the answer.
+TEST_F(DialogsInWindowTest, TheSettingsErrorStaysUntilItIsAnswered)
+{
+    StartWindow();
+    // A folder where settings.ini belongs: the write fails.
+    const fs::path settings = fs::path(Scratch.filePath(QStringLiteral("data")).toStdString()) / "FerrowSoftware" /
+                              "Trisk" / "settings.ini";
+    fs::create_directories(settings);
+    Modals.reset(); // answered here, by hand
+
+    struct TStaleKey {
+        const char *Name;
+        int Key;
+        QString Text;
+        bool Flagged; // a repeat Qt saw as one; else a release and a press at one time
+    };
+    const TStaleKey keys[] = {
+        {"a repeating Return", Qt::Key_Return, QStringLiteral("\r"), true},
+        {"a Return repeating unflagged", Qt::Key_Return, QStringLiteral("\r"), false},
+        {"a repeating Escape", Qt::Key_Escape, QStringLiteral("\x1b"), true},
+    };
+    quint64 time = 1000;
+    for (const TStaleKey &stale : keys) {
+        SCOPED_TRACE(stale.Name);
+        Form->show();
+        bool stayed = false;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<TErrorForm *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->Caption();
+            QWidget *focus = dialog->focusWidget() != nullptr ? dialog->focusWidget() : dialog;
+            for (int i = 0; i < 5; ++i, time += 40) {
+                if (!stale.Flagged) {
+                    QKeyEvent release(QEvent::KeyRelease, stale.Key, Qt::NoModifier, stale.Text);
+                    release.setTimestamp(time);
+                    QApplication::sendEvent(focus, &release);
+                }
+                QKeyEvent repeat(QEvent::KeyPress, stale.Key, Qt::NoModifier, stale.Text, stale.Flagged);
+                repeat.setTimestamp(time);
+                QApplication::sendEvent(focus, &repeat);
+                QCoreApplication::processEvents();
+            }
+            stayed = dialog->ModalResult() == mrNone && QApplication::activeModalWidget() == dialog;
+            // The player reads it, lets go of the key and presses Return.
+            QKeyEvent release(QEvent::KeyRelease, stale.Key, Qt::NoModifier, stale.Text);
+            release.setTimestamp(time++);
+            QApplication::sendEvent(focus, &release);
+            QKeyEvent answer(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            answer.setTimestamp(time += 200);
+            QApplication::sendEvent(focus, &answer);
+            if (dialog->ModalResult() != mrOk) {
+                ADD_FAILURE() << "a fresh Return did not answer it";
+                dialog->Close();
+            }
+        });
+        Form->close();
+        EXPECT_EQ(title, QStringLiteral("Settings error"));
+        EXPECT_TRUE(stayed) << "the dialog is still up after the held key";
+        EXPECT_FALSE(Form->isVisible()) << "the window closes once the dialog is answered";
+        EXPECT_TRUE(fs::is_directory(settings));
+    }
+}

@@ -209,7 +209,7 @@ TEST_F(LanguagesTest, EveryTextFitsItsBoxInEveryLanguage)
             ExpectTextsFit(about, "credits");
         }
         {
-            TKeysForm keys(Form.get());
+            TKeysForm keys(Form.get(), Form->Actions().KeysCard());
             ExpectTextsFit(keys, "keys card");
         }
 

@@ -1,5 +1,6 @@
 #include "app/SettingsTransfer.h"
 #include "platform/IniFile.h"
+#include "platform/TextFile.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
@@ -98,6 +99,18 @@ TEST_F(SettingsTest, ValuesReadAsTheirEncodingSays)
         EXPECT_EQ(Settings, c.Expected) << c.Name;
         EXPECT_EQ(Toggles, 0) << c.Name;
     }
+}
+
+// All keys go to the disk in one atomic write.
+TEST_F(SettingsTest, ASaveWritesTheFileOnce)
+{
+    Prepare(FirstRunFile);
+    int renames = 0;
+    const TBeforeRenameHook previous = SetBeforeRenameHook([&renames](const std::string &) { ++renames; });
+    Settings.WindowBounds = TWindowBounds{200, 150, 800, 600};
+    Save();
+    SetBeforeRenameHook(previous);
+    EXPECT_EQ(renames, 1);
 }
 
 TEST_F(SettingsTest, ValuesReadComeBackAsWritten)

@@ -6,8 +6,11 @@
 #include "WindowFixture.h"
 
 #include "dialogs/WinUI.h"
+#include "platform/Forms.h"
 
+#include <QAccessible>
 #include <QImage>
+#include <QTimer>
 
 namespace {
 
@@ -94,4 +97,39 @@ TEST_F(WinningLineTest, APauseWithAnimationsOnAndNoLineForADraw)
             EXPECT_EQ(lineAtPause, c.Line) << "the line is on screen during the pause";
         }
     }
+}
+
+// The pause holds the game, not the window: during it screen readers'
+// questions are answered and the board repaints, while a press waits until
+// the pause is over; the dialog comes once the pause has run its time.
+TEST_F(WinningLineTest, ThePauseKeepsTheWindowAnsweringAndHoldsInput)
+{
+    SetSleepHandler({}); // the real pause, stepped by the test clock
+    Form->SettingsVariables().EnableAnimations = true;
+    Play({0, 3, 1, 4});
+    bool held = false;
+    QString cellName;
+    bool pressWaited = false;
+    qint64 pauseStart = -1;
+    QTimer::singleShot(0, [&] {
+        held = InputHeld();
+        pauseStart = Clock->NowMs();
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(&Form->DrawBox());
+        ASSERT_NE(board, nullptr);
+        cellName = board->child(2)->text(QAccessible::Name);
+        board->child(5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        pressWaited = Form->Game().Board[5].Content == TContent::Empty;
+        Clock->Advance(TGameSession::EndOfGamePauseMs - 1);
+        EXPECT_TRUE(InputHeld()) << "not over a millisecond early";
+        Clock->Advance(1);
+    });
+    qint64 dialogAt = -1;
+    Modals->BeforeAnswer = [&](QWidget &) { dialogAt = Clock->NowMs(); };
+    Play({2});
+    EXPECT_TRUE(held);
+    EXPECT_EQ(cellName, QStringLiteral("Top right, X"));
+    EXPECT_TRUE(pressWaited) << "a press during the pause did not act during it";
+    EXPECT_EQ(dialogAt - pauseStart, TGameSession::EndOfGamePauseMs);
+    EXPECT_FALSE(InputHeld());
 }

@@ -6,6 +6,7 @@
 
 #include "dialogs/AttributionUI.h"
 #include "dialogs/Error.h"
+#include "app/Actions.h"
 #include "dialogs/KeysUI.h"
 #include "dialogs/WinUI.h"
 #include "platform/Application.h"
@@ -44,7 +45,7 @@ int main(int argc, char **argv)
     shots.push_back(Shot(win));
     TAboutForm about(&main);
     shots.push_back(Shot(about));
-    TKeysForm keys(&main);
+    TKeysForm keys(&main, TActionTable().KeysCard());
     shots.push_back(Shot(keys));
 
     int width = 0;

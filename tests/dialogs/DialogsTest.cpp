@@ -20,6 +20,7 @@
 
 #include "dialogs/AttributionUI.h"
 #include "dialogs/Error.h"
+#include "app/Actions.h"
 #include "dialogs/KeysUI.h"
 #include "dialogs/SettingsUI.h"
 #include "dialogs/WinUI.h"
@@ -119,7 +120,7 @@ const std::vector<TDialogKind> &DialogKinds()
         {"error", [](QWidget *o) { return std::make_unique<TErrorForm>(o); }, {534, 319}, "Error text"},
         {"end of game", [](QWidget *o) { return std::make_unique<TWinForm>(o); }, {600, 300}, "Player has won"},
         {"credits", [](QWidget *o) { return std::make_unique<TAboutForm>(o); }, {640, 500}, "Credits"},
-        {"keys", [](QWidget *o) { return std::make_unique<TKeysForm>(o); }, {880, 660}, "Keys"},
+        {"keys", [](QWidget *o) { return std::make_unique<TKeysForm>(o, TActionTable().KeysCard()); }, {880, 660}, "Keys"},
     };
     return kinds;
 }
@@ -456,7 +457,7 @@ class TLongerTexts : public QTranslator {
 public:
     QString translate(const char *context, const char *source, const char *, int) const override
     {
-        if (QLatin1String(context) != QLatin1String("TKeysForm"))
+        if (QLatin1String(context) != QLatin1String("TActionTable"))
             return QString();
         const QString text = QString::fromUtf8(source);
         return text + QLatin1Char(' ') + text.left(text.size() / 2);
@@ -470,20 +471,20 @@ public:
 // dialog to a screen reader, named by its heading.
 TEST_F(DialogsTest, KeysCardListsEveryKey)
 {
-    TKeysForm form(&Main);
+    TKeysForm form(&Main, TActionTable().KeysCard());
     EXPECT_EQ(form.WinTitle->Caption(), QStringLiteral("Keys"));
     QStringList keys;
-    for (const TKeysForm::TRow &row : form.Rows) {
+    for (const TKeysForm::TRow &row : form.Rows()) {
         keys << row.Key->Caption();
         EXPECT_TRUE(row.Does->Caption().endsWith(QLatin1Char('.'))) << row.Does->Caption().toStdString();
     }
     const QString all = keys.join(QStringLiteral(", "));
-    for (const char *key : {"n", "r", "s", "l", "h", "a", "Ctrl+Z", "Ctrl+Y", "F11", "Escape", "F1", "Tab",
+    for (const char *key : {"n", "r", "s", "l", "h", "a", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "F11", "Esc", "F1", "Tab",
                             "Shift+Tab", "Arrow keys", "Return", "Space"})
         EXPECT_TRUE(all.split(QStringLiteral(", ")).contains(QLatin1String(key))) << key << " in " << all.toStdString();
 
     const QImage shot = Shot(form);
-    for (const TKeysForm::TRow &row : form.Rows) {
+    for (const TKeysForm::TRow &row : form.Rows()) {
         EXPECT_TRUE(HasWhite(shot, row.Key->geometry())) << row.Key->Caption().toStdString();
         EXPECT_TRUE(HasWhite(shot, row.Does->geometry())) << row.Does->Caption().toStdString();
     }
@@ -510,7 +511,7 @@ TEST_F(DialogsTest, KeysCardClosesOnReturnOrEscape)
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
-        TKeysForm form(&Main);
+        TKeysForm form(&Main, TActionTable().KeysCard());
         WhenModal([&](TForm &shown) {
             ASSERT_NE(shown.focusWidget(), nullptr);
             Key(c.ToTheForm ? static_cast<QWidget &>(shown) : *shown.focusWidget(), c.Key, c.Text);
@@ -529,14 +530,14 @@ TEST_F(DialogsTest, KeysCardTextsFitTheirPlacesInALongerLanguage)
         TLongerTexts translator;
         if (longer)
             QCoreApplication::installTranslator(&translator);
-        TKeysForm form(&Main);
+        TKeysForm form(&Main, TActionTable().KeysCard());
         QCoreApplication::removeTranslator(&translator);
         if (longer) {
-            EXPECT_TRUE(form.Rows[0].Does->Caption().size() > 20) << "the longer texts are in use";
+            EXPECT_TRUE(form.Rows()[0].Does->Caption().size() > 20) << "the longer texts are in use";
         }
 
         int bottom = TKeysForm::RowsTop;
-        for (const TKeysForm::TRow &row : form.Rows) {
+        for (const TKeysForm::TRow &row : form.Rows()) {
             for (TLabel *label : {row.Key, row.Does}) {
                 SCOPED_TRACE(label->Caption().toStdString());
                 const TResolvedFont font = ResolveFont(label->Font, label->Caption());

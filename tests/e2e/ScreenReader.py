@@ -7,7 +7,8 @@ Checks, in order:
   2. A cell whose mark changes sends a name change; the move, and the
      computer's move asked for with "a", are each told as a notification.
   3. A new banner text comes into sight as a notification holding the text.
-  4. The end-of-game dialog is named by the result it shows.
+  4. During the pause before the end-of-game dialog the board answers
+     within 100 ms; the dialog is named by the result it shows.
   5. The settings dialog is a dialog whose buttons press and whose check
      boxes toggle; Return toggles the focused one; Escape closes it.
   6. A press of the bar's Settings button through the bus is answered
@@ -145,10 +146,19 @@ try:
     check(until(lambda: told("object:state-changed:showing", "notification", "Game saved!")),
           "the banner comes into sight as a notification with its text")
 
-    # 4. X top centre, O bottom right, X top right: X wins.
+    # 4. X top centre, O bottom right, X top right: X wins. During the
+    # pause before the dialog the window still answers the bus.
     heard.clear()
-    keys("Right", "Return", "Down", "Down", "Right", "Return", "Up", "Up", "Return")
+    keys("Right", "Return", "Down", "Down", "Right", "Return", "Up", "Up")
     is_dialog = lambda n: n.getRoleName() == "dialog"
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "Return"], check=True)
+    time.sleep(0.15)
+    asked = time.monotonic()
+    cell = find(application(), named("push button", "Top right, X"))
+    answered = time.monotonic() - asked
+    paused = find(application(), is_dialog) is None
+    check(cell is not None and paused and answered < 0.1,
+          "during the pause before the dialog the board answers in %d ms" % (answered * 1000))
     until(lambda: find(application(), is_dialog) is not None)
     dialog = find(application(), is_dialog)
     check(dialog is not None and dialog.name == "X has won!",

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -164,6 +166,57 @@ TEST(TextFile, AtomicWriteThroughALinkReplacesTheLinkedFile)
     WriteFileAtomic(link.string(), "new");
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(ReadAll(target), "new");
+}
+#endif
+
+#ifndef _WIN32
+// A writer killed between writing and renaming leaves its temporary file;
+// the next start removes it, and only it: the old file, other files, and
+// the temporary file of a writer still running stay.
+TEST(TextFile, WhatAKilledWriterLeftGoesAtTheNextStart)
+{
+    const TTempFolder folder;
+    const auto file = folder.Path() / "record.ini";
+    WriteAll(file, "old");
+    WriteAll(folder.Path() / "notes.~txt.tmp", "not a writer's");
+    // A running writer's: this very process.
+    const auto running = folder.Path() / ("game.dat.~" + std::to_string(::getpid()) + "-7.tmp");
+    WriteAll(running, "half");
+
+    std::string left;
+    const int pipe = [&] {
+        int ends[2];
+        EXPECT_EQ(::pipe(ends), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(ends[0]);
+            SetBeforeRenameHook([&](const std::string &temp) {
+                (void)!::write(ends[1], temp.data(), temp.size());
+                ::kill(::getpid(), SIGKILL);
+            });
+            WriteFileAtomic(file.string(), "new");
+            ::_exit(1);
+        }
+        ::close(ends[1]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "killed before its rename";
+        return ends[0];
+    }();
+    char name[4096];
+    const ssize_t n = ::read(pipe, name, sizeof name);
+    ::close(pipe);
+    ASSERT_GT(n, 0);
+    left.assign(name, static_cast<std::size_t>(n));
+    ASSERT_TRUE(std::filesystem::exists(left)) << "the kill left its temporary file";
+    EXPECT_EQ(ReadAll(file), "old");
+
+    EXPECT_EQ(RemoveStaleTemporaryFiles(folder.Path().string()), 1);
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_EQ(ReadAll(file), "old");
+    EXPECT_TRUE(std::filesystem::exists(running));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "notes.~txt.tmp"));
+    EXPECT_EQ(RemoveStaleTemporaryFiles((folder.Path() / "absent").string()), 0) << "no folder, nothing to do";
 }
 #endif
 
