@@ -22,6 +22,8 @@ TEST_PACKAGES=(
   # the screen-reader test: a session bus, the accessibility bus and registry,
   # the bus's Python client, a window manager
   dbus at-spi2-core python3-pyatspi openbox
+  # closing the window as a window manager does (the full-disk test)
+  wmctrl
   # the Debian package: CPack's dependency lookup (dpkg-shlibdeps, which
   # wants file), the hardening flags (dpkg-buildflags), and its checker
   dpkg-dev file lintian

@@ -33,6 +33,30 @@ TEST_F(WindowTest, StartsWithTheDefaultTexturesAndAnEmptyBoard)
     EXPECT_NEAR(Form->windowOpacity(), 235 / 255.0, 0.005);
 }
 
+// What writers killed before their rename left in the data folder goes at
+// the next start; a file of a writer still running stays.
+TEST_F(WindowTest, StartingRemovesWhatKilledWritersLeft)
+{
+    // A process that has ended: this test program, asked for its list.
+    QProcess gone;
+    gone.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_list_tests")});
+    ASSERT_TRUE(gone.waitForStarted());
+    const QString dead = QString::number(gone.processId());
+    ASSERT_TRUE(gone.waitForFinished(30000));
+    const QDir data(Scratch.filePath(QStringLiteral("data/FerrowSoftware/Trisk")));
+    ASSERT_TRUE(data.mkpath(QStringLiteral(".")));
+    const QStringList left = {QStringLiteral("record.ini.~%1-0.tmp"), QStringLiteral("game.dat.~%1-3.tmp"),
+                              QStringLiteral("settings.ini.~%1-12.tmp")};
+    for (const QString &name : left) {
+        QFile file(data.filePath(name.arg(dead)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString running = QStringLiteral("game.dat.~%1-0.tmp").arg(QCoreApplication::applicationPid());
+    QFile(data.filePath(running)).open(QIODevice::WriteOnly);
+    StartWindow();
+    EXPECT_EQ(data.entryList(QDir::Files), QStringList{running});
+}
+
 TEST_F(WindowTest, WithoutAnyTexturesTheProgramEndsAfterTwoMessages)
 {
     QDir(Scratch.filePath(QStringLiteral("Assets"))).removeRecursively();
