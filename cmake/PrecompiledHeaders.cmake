@@ -51,8 +51,13 @@ endfunction()
 
 # Test code is compiled without optimisation: it runs once per test, and
 # optimising it is most of its compile time. The code it tests keeps the
-# build's optimisation.
+# build's optimisation. Nor does it carry debugging information, a fifth of
+# its compile time and most of its link time: a failing test says where in
+# its own message. The sanitizer build keeps it, for the reports' stacks.
 set(trisk_test_compile_options -O0)
+if(NOT TRISK_SANITIZE)
+  list(APPEND trisk_test_compile_options -g0)
+endif()
 
 function(trisk_precompile target kind)
   trisk_pch_donor(${kind})

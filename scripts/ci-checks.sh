@@ -2,6 +2,8 @@
 # The checks CI runs after the README's test command, each in build folders
 # of its own:
 #
+#   benchmarks the benchmarks and the contact sheets, built in build/ beside
+#              the tests (the README's command leaves them out)
 #   layering   no file includes a header of a layer above its own
 #   asan       the whole suite built with AddressSanitizer + UBSan and with
 #              warnings as errors (build-asan/); any report fails
@@ -29,7 +31,7 @@ root="$(pwd)"
 jobs="${JOBS:-$(nproc)}"
 
 stages=("$@")
-if ((${#stages[@]} == 0)); then stages=(install layering asan noqt windows fuzz package); fi
+if ((${#stages[@]} == 0)); then stages=(install benchmarks layering asan noqt windows fuzz package); fi
 
 # What the stages need beyond the project's own packages: clang and its
 # fuzzing runtime, the Windows cross compiler, Wine, GoogleTest's source.
@@ -44,6 +46,10 @@ configure() { # build-dir, cmake arguments...
   mkdir -p "$dir"
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir/configure.log" 2>&1 \
     || { cat "$dir/configure.log"; return 1; }
+}
+
+stage_benchmarks() {
+  cmake --build build -j"$jobs" --target benchmarks
 }
 
 stage_layering() {

@@ -4,6 +4,10 @@
 # A failed step fails the run, also inside $(...).
 shopt -s inherit_errexit
 
+# The yardsticks and drags are built on demand, not with the tests: bring
+# them and the program up to date in build/ first.
+cmake --build "$(dirname "${BASH_SOURCE[0]}")/../build" --target trisk benchmarks >/dev/null
+
 # Starts Xvfb on a display of its own, exports DISPLAY and sets XVFB_PID.
 # -noreset: a server that resets when the probe leaves refuses a program
 # that connects during the reset.

@@ -25,10 +25,10 @@
 
 namespace {
 
-// A text of the window whose English catalogue mends it.
+// A text of the start-up whose English catalogue mends it.
 QString RestoredText()
 {
-    return QCoreApplication::translate("TVelkaForm",
+    return QCoreApplication::translate("TTextureSet",
                                        "The textures could not be loaded. The defaults have been restores");
 }
 
