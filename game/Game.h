@@ -2,10 +2,10 @@
 // The game core: board and game state, the player options, the turn flow and
 // the end of a game, the computer player, the moves of the game so far (to
 // take back and put back), the record of results, the review of a game and
-// the game as text. It knows cells by their index only: where they are drawn,
-// and which one the pointer is over, is the board view's business. The main
-// window owns it, sets its options and calls its operations from its input
-// handlers; the core reaches back only through TGameServices.
+// the game as text. It knows cells by their index only: where they are
+// drawn, and which one the pointer is over, is the board view's business.
+// The main window owns it, sets its options and calls its operations from
+// its input handlers; the core reaches back only through TGameServices.
 // Standard library only.
 
 #include "game/Board.h"
@@ -105,6 +105,7 @@ public:
     // Who played the game on the board and how it stands, for a winner
     // (Empty: a draw).
     TGameResult ResultOf(TContent winner) const;
+
     // --- learning from the game ---
     // Every move of the game so far judged, from where it began. Changes
     // nothing: a review may be opened at any time.

@@ -34,6 +34,26 @@ TVerdict VerdictOf(TGameValue before, TGameValue after)
     }
 }
 
+// The last move Side made itself that lowered what it could get: for a game
+// Side lost, from a win or draw to a loss; for a game it drew, from a win.
+TTurningMove LastTurningMove(const TReview &review, TContent side, TGameValue outcome)
+{
+    const auto turned = [outcome](TGameValue before, TGameValue after) {
+        return outcome == TGameValue::gvLoss ? before != TGameValue::gvLoss && after == TGameValue::gvLoss
+                                             : before == TGameValue::gvWin && after != TGameValue::gvWin;
+    };
+    TTurningMove found;
+    for (const TReviewedMove &move : review.Moves) {
+        if (move.Verdict == TVerdict::vdNone)
+            return {};
+        if (move.Move.Side == side && !move.Move.ByComputer && turned(move.Before, move.After)) {
+            found = TTurningMove{outcome == TGameValue::gvLoss ? TTurnKind::tkLost : TTurnKind::tkMissedWin, side,
+                                 move.Move.Cell, move.Better, move.Before};
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 TCellOutcomes CellOutcomes(TPositionEvaluator &Evaluator, const TContents &Cells, TContent ToMove)
@@ -104,30 +124,6 @@ std::vector<TSideVerdicts> SummariseReview(const TReview &Review, const TGameRes
     }
     return sides;
 }
-
-namespace {
-
-// The last move Side made itself that lowered what it could get: for a game
-// Side lost, from a win or draw to a loss; for a game it drew, from a win.
-TTurningMove LastTurningMove(const TReview &review, TContent side, TGameValue outcome)
-{
-    const auto turned = [outcome](TGameValue before, TGameValue after) {
-        return outcome == TGameValue::gvLoss ? before != TGameValue::gvLoss && after == TGameValue::gvLoss
-                                             : before == TGameValue::gvWin && after != TGameValue::gvWin;
-    };
-    TTurningMove found;
-    for (const TReviewedMove &move : review.Moves) {
-        if (move.Verdict == TVerdict::vdNone)
-            return {};
-        if (move.Move.Side == side && !move.Move.ByComputer && turned(move.Before, move.After)) {
-            found = TTurningMove{outcome == TGameValue::gvLoss ? TTurnKind::tkLost : TTurnKind::tkMissedWin, side,
-                                 move.Move.Cell, move.Better, move.Before};
-        }
-    }
-    return found;
-}
-
-} // namespace
 
 TTurningMove FindTurningMove(const TReview &Review, const TGameResult &Result)
 {
