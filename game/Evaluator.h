@@ -4,9 +4,8 @@
 // outright, so each position is searched once and remembered; after the
 // first question about a game every further one is a lookup.
 //
-// On it rests the review of a finished game: which move turned a game its
-// player could still hold into a loss, or let a certain win slip to a draw,
-// and which move would have kept the better result.
+// On it rests the review of a game (game/Review.h): what each move kept or
+// gave away, which move turned a game, and what each empty cell would give.
 // Standard library only.
 
 #include "game/Board.h"
@@ -37,7 +36,8 @@ private:
     std::vector<int8_t> FMemo;
 };
 
-// What a finished game's review found.
+// The move that turned a finished game, as its end-of-game dialog names it
+// (FindTurningMove in game/Review.h finds it).
 enum class TTurnKind : uint8_t {
     tkNone,      // nothing to say: the side played as well as it could
     tkLost,      // the side could still hold the game, and this move lost it
@@ -53,10 +53,3 @@ struct TTurningMove {
 
     friend bool operator==(const TTurningMove &, const TTurningMove &) = default;
 };
-
-// Replays moves from start and finds the last move Side made itself (not
-// one the computer chose for it) that lowered what it could get: for a game
-// Side lost, from a win or draw to a loss; for a game it drew, from a win.
-// Nothing for a game Side won, or when a position is not one of play.
-TTurningMove FindTurningMove(TPositionEvaluator &Evaluator, const TContents &Start, const std::vector<TMove> &Moves,
-                             TContent Side, TGameValue Outcome);

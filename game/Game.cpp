@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/Transcript.h"
 #include "platform/Sleep.h"
 
 namespace {
@@ -88,10 +89,9 @@ void TGame::EndTurn()
 {
     CurrentTurn = NextTurn(CurrentTurn);
     GameFinished = false;
-    const TContent winner = CheckWinner();
-    if (winner != TContent::Empty || BoardFull()) {
+    if (BoardFinished()) {
         FServices.RedrawAll(); // the last mark must be on the picture behind the dialog
-        EndGame(winner);
+        EndGame(CheckWinner());
     }
     FServices.InvalidateBoard();
 }
@@ -127,8 +127,10 @@ void TGame::EndGame(TContent winner)
     TGameEnd end;
     end.Result = ResultOf(winner);
     end.Record = Record;
-    end.Record.Count(end.Result);
-    end.Turn = TurningMove(end.Result);
+    if (FCountable)
+        end.Record.Count(end.Result);
+    end.Review = Review();
+    end.Turn = FindTurningMove(end.Review, end.Result);
     const int result = FServices.ShowEndGameDialog(end);
 
     // Taken back, the game goes on and is not counted. GameFinished stays
@@ -138,7 +140,8 @@ void TGame::EndGame(TContent winner)
         TakeBack();
         return;
     }
-    CountGame(end.Result);
+    if (FCountable)
+        CountGame(end.Result);
     if (result == TGameServices::PlayAgainResult)
         NewGame();
     else
@@ -164,6 +167,7 @@ void TGame::StartHistory()
     FMoves.clear();
     FPlaced = 0;
     FTakeBacks.clear();
+    FCountable = true;
 }
 
 std::vector<TMove> TGame::Moves() const
@@ -221,9 +225,8 @@ void TGame::PutBack()
     FServices.BoardNews(news);
     FServices.RedrawAll();
     // The moves put back may be the ones that ended the game.
-    const TContent winner = CheckWinner();
-    if (winner != TContent::Empty || BoardFull())
-        EndGame(winner);
+    if (BoardFinished())
+        EndGame(CheckWinner());
 }
 
 // ---------------------------------------------------------------------------
@@ -245,18 +248,54 @@ TGameResult TGame::ResultOf(TContent winner) const
     return result;
 }
 
-TTurningMove TGame::TurningMove(const TGameResult &result)
+bool TGame::BoardFinished() const
 {
-    const std::vector<TMove> moves = Moves();
-    if (result.AgainstComputer) {
-        const TContent player = Opponent(result.ComputerSide);
-        if (result.Winner == result.ComputerSide)
-            return FindTurningMove(FEvaluator, FStart, moves, player, TGameValue::gvLoss);
-        if (result.Winner == TContent::Empty)
-            return FindTurningMove(FEvaluator, FStart, moves, player, TGameValue::gvDraw);
-        return {};
+    return CheckWinner() != TContent::Empty || BoardFull();
+}
+
+// ---------------------------------------------------------------------------
+// Learning from the game
+
+TReview TGame::Review()
+{
+    return ReviewGame(FEvaluator, FStart, Moves());
+}
+
+TCellOutcomes TGame::CellOutcomes()
+{
+    return ::CellOutcomes(FEvaluator, ContentsOf(Board), CurrentTurn);
+}
+
+// ---------------------------------------------------------------------------
+// The game as text
+
+std::string TGame::Transcript() const
+{
+    return FormatTranscript(FStart, Moves(), CurrentTurn);
+}
+
+TPasteResult TGame::PasteGame(std::string_view text)
+{
+    const std::optional<std::vector<TMove>> moves = ParseTranscript(text);
+    if (!moves)
+        return TPasteResult::prNoGame;
+    for (TCell &cell : Board)
+        cell.Content = TContent::Empty;
+    StartHistory();
+    FCountable = false;
+    CurrentTurn = TContent::X;
+    for (const TMove &move : *moves) {
+        Board[static_cast<std::size_t>(move.Cell)].Content = move.Side;
+        CurrentTurn = NextTurn(move.Side);
     }
-    if (result.Winner == TContent::Empty)
-        return {};
-    return FindTurningMove(FEvaluator, FStart, moves, Opponent(result.Winner), TGameValue::gvLoss);
+    FMoves = *moves;
+    FPlaced = FMoves.size();
+    // A finished game stands as its end-of-game dialog would find it, but
+    // no dialog opens: it was not played here.
+    const bool finished = BoardFinished();
+    GameActive = !finished;
+    GameFinished = finished;
+    FServices.BoardNews({TBoardNewsKind::bnLoaded, {}});
+    FServices.RedrawAll();
+    return finished ? TPasteResult::prFinished : TPasteResult::prPlaying;
 }

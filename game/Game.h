@@ -1,11 +1,11 @@
 #pragma once
 // The game core: board and game state, the player options, the turn flow and
 // the end of a game, the computer player, the moves of the game so far (to
-// take back and put back), the record of results and the review of a game
-// that was lost. It knows cells by their index only: where they are drawn,
-// and which one the pointer is over, is the board view's business. The main
-// window owns it, sets its options and calls its operations from its input
-// handlers; the core reaches back only through TGameServices.
+// take back and put back), the record of results, the review of a game and
+// the game as text. It knows cells by their index only: where they are
+// drawn, and which one the pointer is over, is the board view's business.
+// The main window owns it, sets its options and calls its operations from
+// its input handlers; the core reaches back only through TGameServices.
 // Standard library only.
 
 #include "game/Board.h"
@@ -13,13 +13,22 @@
 #include "game/GameRecord.h"
 #include "game/GameServices.h"
 #include "game/Random.h"
+#include "game/Review.h"
 #include "pack/VarHelpers.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TGameFileReport; // game/SaveGame.h
+
+// What a paste made of the game on the board.
+enum class TPasteResult {
+    prNoGame,   // the text holds no game: nothing changed
+    prPlaying,  // the pasted game goes on from its last move
+    prFinished, // the pasted game is over: the window opens its review
+};
 
 // Kept in the settings file's "Options" section.
 struct TPlayerOptions {
@@ -107,10 +116,25 @@ public:
     // Who played the game on the board and how it stands, for a winner
     // (Empty: a draw).
     TGameResult ResultOf(TContent winner) const;
-    // The move that lost the game for the player (against the computer) or
-    // for the side that lost (between two people), or that let a certain win
-    // slip to a draw for the player against the computer.
-    TTurningMove TurningMove(const TGameResult &result);
+
+    // --- learning from the game ---
+    // Every move of the game so far judged, from where it began. Changes
+    // nothing: a review may be opened at any time.
+    TReview Review();
+    // What each empty cell gives the side to move; nothing on a finished
+    // board.
+    TCellOutcomes CellOutcomes();
+
+    // --- the game as text ---
+    // The game so far as the clipboard takes it (game/Transcript.h).
+    std::string Transcript() const;
+    // Plays the game of a pasted text onto the board, as a load would: it
+    // replaces the game (the board, the side to move, the moves to take
+    // back), the window is told as of a load and redrawn, and what was
+    // pasted is never counted in the record, however it ends. A finished
+    // game ends with the board inactive and no dialog: the window opens its
+    // review. A text that holds no game changes nothing.
+    TPasteResult PasteGame(std::string_view text);
 
     // --- computer player ---
     // The cell the computer player chooses for the side at this level, or -1
@@ -137,6 +161,11 @@ public:
     // Reads the record at start-up; a damaged one is kept aside and the
     // player told so.
     void LoadRecord();
+    // Sets every count of the record to zero and writes it atomically. Raises
+    // EFileError (platform/TextFile.h) when the data folder cannot be made
+    // or the file written; the record, in memory and on disk, is then as it
+    // was.
+    void ClearRecord();
 
     TRandom &Random() { return FRandom; }
     TGameServices &Services() { return FServices; }
@@ -155,6 +184,8 @@ private:
     void StartHistory();
     // Counts a finished game and writes the record.
     void CountGame(const TGameResult &result);
+    // Whether the board holds a complete line or no empty cell.
+    bool BoardFinished() const;
 
     TGameServices &FServices;
     TRandom FRandom;
@@ -169,6 +200,8 @@ private:
     std::vector<std::size_t> FTakeBacks;
     // False when a damaged record could not be moved aside.
     bool FRecordWritable = true;
+    // False for a game that came from a paste: it is not the player's to count.
+    bool FCountable = true;
 };
 
 // "It's a Draw!", "X has won!" or "O has won!".

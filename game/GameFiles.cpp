@@ -5,6 +5,9 @@
 // the record of results (game/GameRecord.h).
 
 #include "game/SaveGame.h"
+#include "platform/TextFile.h"
+
+#include <filesystem>
 
 void TGame::SaveGame()
 {
@@ -71,4 +74,20 @@ void TGame::CountGame(const TGameResult &result)
     } catch (const std::exception &) {
         FServices.ShowNotification(TrText("TGame", "The record could not be saved."));
     }
+}
+
+void TGame::ClearRecord()
+{
+    std::string folder;
+    try {
+        folder = GameDataFolder();
+    } catch (const std::filesystem::filesystem_error &e) {
+        // Told as the record's writer tells its failures.
+        throw EFileError(e.what(), e.code());
+    }
+    const TGameRecord cleared;
+    SaveRecordFile(folder, cleared);
+    Record = cleared;
+    // Now a file of ours: counts may be written over it again.
+    FRecordWritable = true;
 }

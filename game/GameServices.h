@@ -3,9 +3,9 @@
 // the main window implements this, tests implement it with a recorder, and
 // the rules and the computer player run without any window at all.
 
-#include "game/Evaluator.h"
 #include "game/GameRecord.h"
 #include "game/GameText.h"
+#include "game/Review.h"
 
 #include <string>
 #include <vector>
@@ -25,11 +25,14 @@ struct TBoardNews {
 };
 
 // What the end-of-game dialog shows: the result, the record as it will stand
-// with this game counted, and the move that turned the game, if any.
+// when the dialog is left (with this game counted, unless it came from a
+// paste), the move that turned the game, if any, and the review of every
+// move (SummariseReview sums it for the dialog's line).
 struct TGameEnd {
     TGameResult Result;
     TGameRecord Record;
     TTurningMove Turn;
+    TReview Review;
 };
 
 class TGameServices {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the file readers with clang's libFuzzer,
-# AddressSanitizer and UBSan into fuzz-build/, and runs each for a bounded
-# time (FUZZ_SECONDS, default 60). CI runs it (scripts/ci-checks.sh).
+# Builds the fuzz targets of the file readers and of the pasted game's reader
+# with clang's libFuzzer, AddressSanitizer and UBSan into fuzz-build/, and
+# runs each for a bounded time (FUZZ_SECONDS, default 60). CI runs it
+# (scripts/ci-checks.sh).
 #
 #   bash scripts/fuzz.sh            # every target, 60 s each
 #   FUZZ_SECONDS=10 bash scripts/fuzz.sh savegame_fuzz
@@ -14,7 +15,7 @@ bash scripts/install-deps.sh clang libclang-rt-dev cmake ninja-build
 
 seconds="${FUZZ_SECONDS:-60}"
 targets=("$@")
-if ((${#targets[@]} == 0)); then targets=(ini_fuzz savegame_fuzz record_fuzz texture_fuzz); fi
+if ((${#targets[@]} == 0)); then targets=(ini_fuzz savegame_fuzz record_fuzz transcript_fuzz texture_fuzz); fi
 
 cmake -S fuzz -B fuzz-build -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build fuzz-build -j"$(nproc)" --target "${targets[@]}"

@@ -14,6 +14,11 @@
 
 #include <string>
 
+// Short names for the sides, as the tables of cases write them.
+inline constexpr TContent X = TContent::X;
+inline constexpr TContent O = TContent::O;
+inline constexpr TContent Nobody = TContent::Empty;
+
 inline TContent ContentFromChar(char c)
 {
     switch (c) {

@@ -3,6 +3,7 @@
 
 #include "game/GameRecord.h"
 #include "game/SaveGame.h"
+#include "platform/TextFile.h"
 #include "tests/game/GameFixture.h"
 
 #include <filesystem>
@@ -12,10 +13,6 @@
 #endif
 
 namespace {
-
-constexpr TContent X = TContent::X;
-constexpr TContent O = TContent::O;
-constexpr TContent Nobody = TContent::Empty;
 
 TEST(Record, EachResultCountsOnceInItsPlace)
 {
@@ -203,6 +200,40 @@ TEST_F(RecordFile, AFolderInThePlaceOfTheFileIsMovedAsideToo)
     EXPECT_TRUE(std::filesystem::is_directory(Damaged));
     PlayAWinForX(TGameServices::PlayAgainResult);
     EXPECT_EQ(ParseRecord(ReadAll(File)).Record.People, (TPeopleRecord{1, 0, 0}));
+}
+
+TEST_F(RecordFile, ClearingWritesEveryCountAsZero)
+{
+    PlayAWinForX(TGameServices::PlayAgainResult);
+    Game.Record.Levels[2] = {3, 4, 5};
+    Game.ClearRecord();
+    EXPECT_EQ(Game.Record, TGameRecord{});
+    EXPECT_EQ(ReadAll(File), FormatRecord(TGameRecord{}));
+    PlayAWinForX(TGameServices::PlayAgainResult);
+    EXPECT_EQ(ParseRecord(ReadAll(File)).Record.People, (TPeopleRecord{1, 0, 0})) << "counting starts again";
+}
+
+TEST_F(RecordFile, AClearThatCannotBeWrittenLosesNothing)
+{
+    PlayAWinForX(TGameServices::PlayAgainResult);
+    const TGameRecord record = Game.Record;
+    const std::string bytes = ReadAll(File);
+    // A file where the data folder should be: the folder cannot be made.
+    const TTempFolder otherRoot;
+    WriteAll(otherRoot.Path() / "FerrowSoftware", "not a folder");
+    {
+        const TScopedEnv elsewhere(DataRootVariable, otherRoot.Path().string());
+        EXPECT_THROW(Game.ClearRecord(), EFileError);
+    }
+    EXPECT_EQ(Game.Record, record);
+#ifndef _WIN32
+    {
+        const TReadOnlyFolder readOnly(DataRoot.Path(), Folder);
+        EXPECT_THROW(Game.ClearRecord(), EFileError);
+    }
+    EXPECT_EQ(Game.Record, record);
+    EXPECT_EQ(ReadAll(File), bytes);
+#endif
 }
 
 #ifndef _WIN32
