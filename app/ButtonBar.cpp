@@ -106,8 +106,8 @@ QString TButtonBar::ButtonToolTip(int Index) const
 {
     const TActionId action = BarActions[static_cast<std::size_t>(Index)];
     switch (action) {
-    // The menu's tells of the keys no button has: save, load, take back,
-    // and the one that lists them all.
+    // The menu's tooltip tells of the keys no button has: save, load, take
+    // back, and the one that lists them all.
     case TActionId::aiMenu: return FActions.MenuToolTip();
     case TActionId::aiOpponent: return ButtonName(Index);
     case TActionId::aiDifficulty:

@@ -18,16 +18,12 @@
 #include "pack/visual/CheckBox.h"
 #include "platform/Registry.h"
 #include "tests/support/Colours.h"
+#include "ButtonFixture.h"
 
 using namespace Ferrow;
+using ButtonTesting::PixelAt;
 
 namespace {
-
-TColor PixelAt(const QImage &image, int x, int y)
-{
-    const QRgb p = image.pixel(x, y);
-    return Rgb(qRed(p), qGreen(p), qBlue(p));
-}
 
 std::string Hex(TColor c)
 {
