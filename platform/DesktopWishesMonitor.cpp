@@ -9,6 +9,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QFileInfo>
 #include <QMap>
 #include <QStringList>
 #endif
@@ -53,6 +54,17 @@ namespace {
 const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString SettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
+
+// Whether a session bus is there to ask: one named in the environment, or
+// the user's own at $XDG_RUNTIME_DIR/bus. Without either the D-Bus library
+// would try to start a bus of its own (autolaunch) just for this question.
+bool SessionBusRuns()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
 
 QDBusMessage ReadAllCall()
 {
@@ -124,7 +136,7 @@ private:
     QDBusConnection Connect(const QString &Bus)
     {
         if (Bus.isEmpty())
-            return QDBusConnection::sessionBus();
+            return SessionBusRuns() ? QDBusConnection::sessionBus() : QDBusConnection(QString());
         FOwnBus = QStringLiteral("trisk-desktop-wishes-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
         return QDBusConnection::connectToBus(Bus, FOwnBus);
     }

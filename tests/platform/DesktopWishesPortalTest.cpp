@@ -4,6 +4,7 @@
 // the portal's changes followed while the program runs.
 #include "platform/DesktopWishesMonitor.h"
 
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -185,7 +186,16 @@ TEST_F(PortalBus, WithoutAPortalOrABusTheSettingsAnswer)
     TWishSources nowhere = Sources(settings);
     nowhere.PortalBus = QString::fromStdString("unix:path=" + (FFolder.Path() / "no-bus").string());
     EXPECT_EQ(TDesktopWishesMonitor(nowhere).Wishes(), (TDesktopWishes{Yes, No})) << "no bus";
-    EXPECT_EQ(*settings.Asked, 2);
+    {
+        // No session bus named or at its usual place: the portal is not
+        // asked, and no bus is started to ask it.
+        const TScopedEnv address("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
+        const TScopedEnv runtime("XDG_RUNTIME_DIR", FFolder.Path().string());
+        TWishSources session = Sources(settings);
+        session.PortalBus.clear();
+        EXPECT_EQ(TDesktopWishesMonitor(session).Wishes(), (TDesktopWishes{Yes, No})) << "no session bus";
+    }
+    EXPECT_EQ(*settings.Asked, 3);
 }
 
 TEST_F(PortalBus, FollowsThePortalsChanges)
