@@ -33,13 +33,6 @@ TWish FirstAnswer(TWish First, TWish Then)
     return First != TWish::NoAnswer ? First : Then;
 }
 
-TWish WishFrom(std::optional<bool> Answer)
-{
-    if (!Answer)
-        return TWish::NoAnswer;
-    return *Answer ? TWish::Yes : TWish::No;
-}
-
 } // namespace
 
 TDesktopWishes CombineWishes(const TDesktopWishes &First, const TDesktopWishes &Then)
@@ -86,6 +79,11 @@ struct TSchemaKeyUnref {
 };
 using TVariant = std::unique_ptr<GVariant, TVariantUnref>;
 
+TWish WishFrom(bool Yes)
+{
+    return Yes ? TWish::Yes : TWish::No;
+}
+
 // The boolean Key of schema SchemaId, where it was set by someone; nothing
 // where the schema, the key or a fixed path is missing, the key is not a
 // boolean, or it holds the schema's default untouched.
@@ -120,10 +118,10 @@ TDesktopWishes ReadGnomeWishes()
     if (source == nullptr) // no schemas installed at all
         return {};
     TDesktopWishes wishes;
-    const std::optional<bool> animations = ReadSetBoolean(source, "org.gnome.desktop.interface", "enable-animations");
-    if (animations)
-        wishes.ReducedMotion = *animations ? TWish::No : TWish::Yes;
-    wishes.HighContrast = WishFrom(ReadSetBoolean(source, "org.gnome.desktop.a11y.interface", "high-contrast"));
+    if (const auto animations = ReadSetBoolean(source, "org.gnome.desktop.interface", "enable-animations"))
+        wishes.ReducedMotion = WishFrom(!*animations);
+    if (const auto contrast = ReadSetBoolean(source, "org.gnome.desktop.a11y.interface", "high-contrast"))
+        wishes.HighContrast = WishFrom(*contrast);
     return wishes;
 }
 
