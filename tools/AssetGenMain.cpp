@@ -1,5 +1,6 @@
 // trisk-assetgen: draws the default textures folder, the high-contrast set,
-// the dialogs' pictures and a contact sheet of everything. Run at build time; see docs/assets.md.
+// the dialogs' pictures and a contact sheet of everything. Run at build time;
+// see docs/assets.md.
 
 #include "tools/AppIcon.h"
 #include "tools/ContactSheet.h"

@@ -2,13 +2,12 @@
 
 #include "tools/PaintKit.h"
 
-// Every picture is flat and drawn with smooth edges only: its colours are
-// the ground, the ink and the blends along their edges.
-
 #include <QPainter>
-#include <QPainterPath>
 
 namespace AssetGen {
+
+// Every picture is flat and drawn with smooth edges only: its colours are
+// the ground, the inks and the blends along their edges.
 
 namespace {
 
@@ -19,6 +18,18 @@ void FillTile(QPainter &p, const QRectF &tile, qreal radius)
     p.setPen(Qt::NoPen);
     p.setBrush(HighContrastGround);
     p.drawRoundedRect(tile, radius, radius);
+}
+
+// A transparent square picture of `side` pixels, drawn by `draw` with smooth
+// edges.
+template <class TDraw>
+QImage PaintSquare(int side, TDraw draw)
+{
+    QImage img = NewCanvas(side, side);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p, qreal(side));
+    return img;
 }
 
 IconPalette HighContrastIconPalette()
@@ -56,61 +67,50 @@ QImage PaintHighContrastBoard(int side)
 
 QImage PaintHighContrastCell(int side, bool active)
 {
-    QImage img = NewCanvas(side, side);
-    const qreal s = side;
-    const QPointF c(s / 2, s / 2);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(active ? HighContrastInk : HighContrastDot);
-    p.drawEllipse(c, s * (active ? 0.05 : 0.04), s * (active ? 0.05 : 0.04));
-    if (active) {
-        // The cell under the pointer is framed, in a shape no mark has.
-        const qreal pen = s * 0.04;
-        p.setPen(QPen(HighContrastInk, pen));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(s * 0.06, s * 0.06, s * 0.88, s * 0.88), s * 0.1, s * 0.1);
-    }
-    return img;
+    return PaintSquare(side, [active](QPainter &p, qreal s) {
+        const qreal dot = s * (active ? 0.05 : 0.04);
+        p.setPen(Qt::NoPen);
+        p.setBrush(active ? HighContrastInk : HighContrastDot);
+        p.drawEllipse(QPointF(s / 2, s / 2), dot, dot);
+        if (active) {
+            // The cell under the pointer is framed, in a shape no mark has.
+            p.setPen(QPen(HighContrastInk, s * 0.04));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(s * 0.06, s * 0.06, s * 0.88, s * 0.88), s * 0.1, s * 0.1);
+        }
+    });
 }
 
 QImage PaintHighContrastBlock(int side, Mark mark)
 {
-    QImage img = NewCanvas(side, side);
-    const qreal s = side;
-    const QPointF c(s / 2, s / 2);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    FillTile(p, QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92), s * 0.1);
-    p.setBrush(Qt::NoBrush);
-    if (mark == Mark::X) {
-        p.setPen(QPen(HighContrastInk, s * 0.13, Qt::SolidLine, Qt::RoundCap));
-        const qreal d = s * 0.27;
-        p.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
-        p.drawLine(c + QPointF(d, -d), c + QPointF(-d, d));
-    } else {
-        p.setPen(QPen(HighContrastO, s * 0.12));
-        p.drawEllipse(c, s * 0.27, s * 0.27);
-    }
-    return img;
+    return PaintSquare(side, [mark](QPainter &p, qreal s) {
+        const QPointF c(s / 2, s / 2);
+        FillTile(p, QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92), s * 0.1);
+        p.setBrush(Qt::NoBrush);
+        if (mark == Mark::X) {
+            p.setPen(QPen(HighContrastInk, s * 0.13, Qt::SolidLine, Qt::RoundCap));
+            const qreal d = s * 0.27;
+            p.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
+            p.drawLine(c + QPointF(d, -d), c + QPointF(-d, d));
+        } else {
+            p.setPen(QPen(HighContrastO, s * 0.12));
+            p.drawEllipse(c, s * 0.27, s * 0.27);
+        }
+    });
 }
 
 QImage PaintHighContrastButton(int side, ButtonIcon icon)
 {
-    QImage img = NewCanvas(side, side);
-    const qreal k = side / 128.0;
-    const QRectF tile(3 * k, 3 * k, side - 6 * k, side - 6 * k);
-    const qreal radius = 26 * k;
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    FillTile(p, tile, radius);
-    p.setPen(QPen(HighContrastInk, 4 * k));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(tile.adjusted(2 * k, 2 * k, -2 * k, -2 * k), radius - 2 * k, radius - 2 * k);
-    p.translate(side / 2.0, side / 2.0);
-    p.scale(k, k);
-    DrawIcon(p, icon, HighContrastIconPalette());
-    return img;
+    return PaintSquare(side, [icon](QPainter &p, qreal s) {
+        const auto [k, tile, radius] = ButtonTileFor(static_cast<int>(s));
+        FillTile(p, tile, radius);
+        p.setPen(QPen(HighContrastInk, 4 * k));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(tile.adjusted(2 * k, 2 * k, -2 * k, -2 * k), radius - 2 * k, radius - 2 * k);
+        p.translate(s / 2, s / 2);
+        p.scale(k, k);
+        DrawIcon(p, icon, HighContrastIconPalette());
+    });
 }
 
 QImage PaintHighContrastBackground(int width, int height)

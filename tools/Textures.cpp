@@ -485,12 +485,16 @@ QImage PaintBlock(int side, Mark mark)
     return img;
 }
 
+ButtonTile ButtonTileFor(int side)
+{
+    const qreal k = side / 128.0;
+    return {k, QRectF(3 * k, 3 * k, side - 6 * k, side - 6 * k), 26 * k};
+}
+
 QImage PaintButton(int side, ButtonIcon icon)
 {
     QImage img = NewCanvas(side, side);
-    const qreal k = side / 128.0;
-    const QRectF tile(3 * k, 3 * k, side - 6 * k, side - 6 * k);
-    const qreal radius = 26 * k;
+    const auto [k, tile, radius] = ButtonTileFor(side);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);

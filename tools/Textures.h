@@ -49,6 +49,15 @@ IconPalette DefaultIconPalette();
 // A button's symbol, centred on the origin, in a 128-unit square.
 void DrawIcon(QPainter &p, ButtonIcon icon, const IconPalette &palette);
 
+// The rounded tile of a button picture side pixels square; the symbol's
+// 128-unit square is scaled by `scale` to fit the picture.
+struct ButtonTile {
+    qreal scale;
+    QRectF rect;
+    qreal radius;
+};
+ButtonTile ButtonTileFor(int side);
+
 QImage PaintGameBoard(int side);
 QImage PaintHoloSphere(int side, bool active);
 QImage PaintBlock(int side, Mark mark);
