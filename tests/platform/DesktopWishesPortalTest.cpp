@@ -6,6 +6,7 @@
 
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Wishes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,7 @@
 
 namespace {
 
-constexpr TWish NA = TWish::NoAnswer;
-constexpr TWish No = TWish::No;
-constexpr TWish Yes = TWish::Yes;
+using namespace Wishes;
 
 // A reader standing for the desktop's settings, counting how often it is asked.
 struct TCountingReader {

@@ -6,6 +6,7 @@
 
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/Wishes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,9 @@
 #include <string>
 #include <vector>
 
-void PrintTo(const TDesktopWishes &Wishes, std::ostream *Out)
-{
-    *Out << "{reduced motion: " << WishName(Wishes.ReducedMotion) << ", high contrast: " << WishName(Wishes.HighContrast)
-         << "}";
-}
-
 namespace {
 
-constexpr TWish NA = TWish::NoAnswer;
-constexpr TWish No = TWish::No;
-constexpr TWish Yes = TWish::Yes;
+using namespace Wishes;
 
 // ---- the rule ----
 
