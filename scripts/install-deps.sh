@@ -10,6 +10,8 @@ GAME_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins
   qt6-qpa-plugins
+  # GIO, to read GNOME's settings (the desktop's wishes: docs/desktop-wishes.md)
+  libglib2.0-dev
   # the catalogues: lupdate and lrelease, and their CMake support
   qt6-l10n-tools qt6-tools-dev
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont fontconfig
@@ -24,6 +26,9 @@ TEST_PACKAGES=(
   dbus at-spi2-core python3-pyatspi openbox
   # closing the window as a window manager does (the full-disk test)
   wmctrl
+  # the desktop's wishes: GNOME's schemas to read, glib-compile-schemas for
+  # odd ones of the tests' own (the settings portal's tests use the bus above)
+  gsettings-desktop-schemas libglib2.0-bin
   # the Debian package: CPack's dependency lookup (dpkg-shlibdeps, which
   # wants file), the hardening flags (dpkg-buildflags), and its checker
   dpkg-dev file lintian

@@ -1,9 +1,11 @@
-// trisk-assetgen: draws the default textures folder, the dialogs' pictures
-// and a contact sheet of everything. Run at build time; see docs/assets.md.
+// trisk-assetgen: draws the default textures folder, the high-contrast set,
+// the dialogs' pictures and a contact sheet of everything. Run at build time;
+// see docs/assets.md.
 
 #include "tools/AppIcon.h"
 #include "tools/ContactSheet.h"
 #include "tools/DialogPictures.h"
+#include "tools/HighContrastTextures.h"
 #include "tools/Sounds.h"
 #include "tools/Textures.h"
 
@@ -30,11 +32,17 @@ bool MakeFolder(const QString &dir)
     return false;
 }
 
-bool WriteTextures(const QString &dir)
+bool WritePictures(const QString &dir, const std::vector<AssetGen::TextureFile> &files)
 {
     if (!MakeFolder(dir)) return false;
-    for (const auto &file : AssetGen::TextureFiles())
+    for (const auto &file : files)
         if (!Save(file.paint(), dir + "/" + file.name)) return false;
+    return true;
+}
+
+bool WriteTextures(const QString &dir)
+{
+    if (!WritePictures(dir, AssetGen::TextureFiles())) return false;
     for (const auto &sound : AssetGen::SoundFiles()) {
         const QString path = dir + "/" + QString::fromStdString(sound.name);
         if (!AssetGen::WriteWav(path.toStdString(), sound.synth())) {
@@ -66,9 +74,11 @@ bool WriteIcons(const QString &dir, const QString &name)
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: trisk-assetgen [--textures DIR] [--dialog-pictures DIR] [--icons DIR/NAME]\n"
-                 "                      [--contact-sheet FILE.png] [--window-background WxH FILE.png]\n"
+                 "usage: trisk-assetgen [--textures DIR] [--high-contrast DIR] [--dialog-pictures DIR]\n"
+                 "                      [--icons DIR/NAME] [--contact-sheet FILE.png]\n"
+                 "                      [--window-background WxH FILE.png]\n"
                  "  --textures DIR         the 19 pictures and 5 sounds of a textures folder\n"
+                 "  --high-contrast DIR    the 19 pictures of the high-contrast set\n"
                  "  --dialog-pictures DIR  background.png, crown.png and emblem.png of the dialogs\n"
                  "  --icons DIR/NAME       the program's icon as DIR/hicolor/<n>x<n>/apps/NAME.png\n"
                  "  --contact-sheet FILE   everything side by side in one PNG\n"
@@ -93,6 +103,8 @@ int main(int argc, char *argv[])
         const QString value = QString::fromLocal8Bit(argv[i + 1]);
         bool ok = false;
         if (std::strcmp(option, "--textures") == 0) ok = WriteTextures(value);
+        else if (std::strcmp(option, "--high-contrast") == 0)
+            ok = WritePictures(value, AssetGen::TextureFiles(AssetGen::HighContrastTexturePainters()));
         else if (std::strcmp(option, "--dialog-pictures") == 0) ok = WriteDialogPictures(value);
         else if (std::strcmp(option, "--icons") == 0)
             ok = WriteIcons(value.section(QLatin1Char('/'), 0, -2), value.section(QLatin1Char('/'), -1));

@@ -198,9 +198,9 @@ void PaintSphereEmitter(QImage &img, QPointF c, qreal r, bool active)
 
 // ---- buttons ----
 
-QPen IconPen(qreal width)
+QPen IconPen(const QColor &ink, qreal width)
 {
-    return QPen(Ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 QPainterPath GearPath()
@@ -223,121 +223,6 @@ QPainterPath GearPath()
     return gear.subtracted(hole);
 }
 
-void DrawIcon(QPainter &p, ButtonIcon icon)
-{
-    switch (icon) {
-    case ButtonIcon::More:
-        p.setPen(IconPen(9));
-        for (int y : {-19, 0, 19}) p.drawLine(QPointF(-25, y), QPointF(25, y));
-        break;
-    case ButtonIcon::Less: {
-        p.setPen(IconPen(10));
-        const QPointF chevron[] = {{-25, -11}, {0, 14}, {25, -11}};
-        p.drawPolyline(chevron, 3);
-        break;
-    }
-    case ButtonIcon::Reload: {
-        p.setPen(IconPen(9));
-        const qreal r = 25;
-        QPainterPath arc;
-        arc.arcMoveTo(-r, -r, 2 * r, 2 * r, 90);
-        arc.arcTo(-r, -r, 2 * r, 2 * r, 90, -290);
-        p.drawPath(arc);
-        // Arrow head at the end of the arc, pointing along its clockwise run.
-        const qreal a = (90 - 290) * M_PI / 180;
-        const QPointF end(r * std::cos(a), -r * std::sin(a));
-        const QPointF dir(std::sin(a), std::cos(a));
-        const QPointF side(-dir.y(), dir.x());
-        const QPointF head[] = {end + dir * 15, end + side * 14 - dir * 3, end - side * 14 - dir * 3};
-        p.setPen(QPen(Ink, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Ink);
-        p.drawPolygon(head, 3);
-        break;
-    }
-    case ButtonIcon::Settings:
-        p.setPen(Qt::NoPen);
-        p.setBrush(Ink);
-        p.drawPath(GearPath());
-        break;
-    case ButtonIcon::About:
-        p.setPen(IconPen(7));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(0, 0), 30, 30);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Ink);
-        p.drawEllipse(QPointF(0, -14), 5.5, 5.5);
-        p.drawRoundedRect(QRectF(-4.5, -4, 9, 23), 4, 4);
-        break;
-    case ButtonIcon::Human: {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Ink);
-        p.drawEllipse(QPointF(0, -15), 13, 13);
-        QPainterPath shoulders;
-        shoulders.addEllipse(QRectF(-28, 4, 56, 52));
-        QPainterPath cut;
-        cut.addRect(QRectF(-40, 31, 80, 40));
-        p.drawPath(shoulders.subtracted(cut));
-        break;
-    }
-    case ButtonIcon::Robot: {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Ink);
-        QPainterPath head;
-        head.addRoundedRect(QRectF(-25, -14, 50, 40), 10, 10);
-        QPainterPath holes;
-        holes.addEllipse(QPointF(-11, 3), 6.5, 6.5);
-        holes.addEllipse(QPointF(11, 3), 6.5, 6.5);
-        holes.addRoundedRect(QRectF(-10, 14, 20, 5), 2.5, 2.5);
-        p.drawPath(head.subtracted(holes));
-        p.drawRoundedRect(QRectF(-33, -4, 6, 18), 3, 3);
-        p.drawRoundedRect(QRectF(27, -4, 6, 18), 3, 3);
-        p.drawEllipse(QPointF(0, -28), 5.5, 5.5);
-        p.setPen(IconPen(5));
-        p.drawLine(QPointF(0, -24), QPointF(0, -14));
-        break;
-    }
-    case ButtonIcon::Hint: {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 214, 90, 200));
-        p.drawEllipse(QPointF(0, -9), 18, 18);
-        p.setPen(IconPen(7));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath bulb;
-        bulb.moveTo(-8, 15);
-        bulb.cubicTo(-8, 6, -21, 2, -21, -9);
-        bulb.arcTo(-21, -30, 42, 42, 180, -180);
-        bulb.cubicTo(21, 2, 8, 6, 8, 15);
-        p.drawPath(bulb);
-        p.setPen(IconPen(6));
-        p.drawLine(QPointF(-8, 22), QPointF(8, 22));
-        p.drawLine(QPointF(-5, 30), QPointF(5, 30));
-        break;
-    }
-    case ButtonIcon::Auto: {
-        p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Ink);
-        const QPointF bolt[] = {{9, -34}, {-20, 5}, {-2, 5}, {-9, 34}, {21, -7}, {3, -7}};
-        p.drawPolygon(bolt, 6);
-        break;
-    }
-    case ButtonIcon::AI0:
-    case ButtonIcon::AI1:
-    case ButtonIcon::AI2:
-    case ButtonIcon::AI3: {
-        // A signal meter: one more bar lit per level, green through red.
-        const int level = static_cast<int>(icon) - static_cast<int>(ButtonIcon::AI0);
-        const QColor levelColor[] = {{96, 232, 128}, {250, 220, 70}, {255, 150, 50}, {255, 72, 96}};
-        p.setPen(Qt::NoPen);
-        for (int b = 0; b < 4; ++b) {
-            const qreal h = 16 + 12 * b;
-            p.setBrush(b <= level ? levelColor[level] : QColor(255, 255, 255, 50));
-            p.drawRoundedRect(QRectF(-29 + 15.5 * b, 28 - h, 11, h), 3, 3);
-        }
-        break;
-    }
-    }
-}
-
 QColor ButtonBorder(ButtonIcon icon)
 {
     switch (icon) {
@@ -350,6 +235,142 @@ QColor ButtonBorder(ButtonIcon icon)
 }
 
 } // namespace
+
+IconPalette DefaultIconPalette()
+{
+    return {Ink, QColor(255, 214, 90, 200), {{96, 232, 128}, {250, 220, 70}, {255, 150, 50}, {255, 72, 96}},
+            QColor(255, 255, 255, 50), 0};
+}
+
+void DrawIcon(QPainter &p, ButtonIcon icon, const IconPalette &palette)
+{
+    const QColor &ink = palette.ink;
+    switch (icon) {
+    case ButtonIcon::More:
+        p.setPen(IconPen(ink, 9));
+        for (int y : {-19, 0, 19}) p.drawLine(QPointF(-25, y), QPointF(25, y));
+        break;
+    case ButtonIcon::Less: {
+        p.setPen(IconPen(ink, 10));
+        const QPointF chevron[] = {{-25, -11}, {0, 14}, {25, -11}};
+        p.drawPolyline(chevron, 3);
+        break;
+    }
+    case ButtonIcon::Reload: {
+        p.setPen(IconPen(ink, 9));
+        const qreal r = 25;
+        QPainterPath arc;
+        arc.arcMoveTo(-r, -r, 2 * r, 2 * r, 90);
+        arc.arcTo(-r, -r, 2 * r, 2 * r, 90, -290);
+        p.drawPath(arc);
+        // Arrow head at the end of the arc, pointing along its clockwise run.
+        const qreal a = (90 - 290) * M_PI / 180;
+        const QPointF end(r * std::cos(a), -r * std::sin(a));
+        const QPointF dir(std::sin(a), std::cos(a));
+        const QPointF side(-dir.y(), dir.x());
+        const QPointF head[] = {end + dir * 15, end + side * 14 - dir * 3, end - side * 14 - dir * 3};
+        p.setPen(QPen(ink, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(ink);
+        p.drawPolygon(head, 3);
+        break;
+    }
+    case ButtonIcon::Settings:
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawPath(GearPath());
+        break;
+    case ButtonIcon::About:
+        p.setPen(IconPen(ink, 7));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(0, 0), 30, 30);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(0, -14), 5.5, 5.5);
+        p.drawRoundedRect(QRectF(-4.5, -4, 9, 23), 4, 4);
+        break;
+    case ButtonIcon::Human: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(0, -15), 13, 13);
+        QPainterPath shoulders;
+        shoulders.addEllipse(QRectF(-28, 4, 56, 52));
+        QPainterPath cut;
+        cut.addRect(QRectF(-40, 31, 80, 40));
+        p.drawPath(shoulders.subtracted(cut));
+        break;
+    }
+    case ButtonIcon::Robot: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        QPainterPath head;
+        head.addRoundedRect(QRectF(-25, -14, 50, 40), 10, 10);
+        QPainterPath holes;
+        holes.addEllipse(QPointF(-11, 3), 6.5, 6.5);
+        holes.addEllipse(QPointF(11, 3), 6.5, 6.5);
+        holes.addRoundedRect(QRectF(-10, 14, 20, 5), 2.5, 2.5);
+        p.drawPath(head.subtracted(holes));
+        p.drawRoundedRect(QRectF(-33, -4, 6, 18), 3, 3);
+        p.drawRoundedRect(QRectF(27, -4, 6, 18), 3, 3);
+        p.drawEllipse(QPointF(0, -28), 5.5, 5.5);
+        p.setPen(IconPen(ink, 5));
+        p.drawLine(QPointF(0, -24), QPointF(0, -14));
+        break;
+    }
+    case ButtonIcon::Hint: {
+        if (palette.hintGlow.alpha() > 0) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(palette.hintGlow);
+            p.drawEllipse(QPointF(0, -9), 18, 18);
+        }
+        p.setPen(IconPen(ink, 7));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath bulb;
+        bulb.moveTo(-8, 15);
+        bulb.cubicTo(-8, 6, -21, 2, -21, -9);
+        bulb.arcTo(-21, -30, 42, 42, 180, -180);
+        bulb.cubicTo(21, 2, 8, 6, 8, 15);
+        p.drawPath(bulb);
+        p.setPen(IconPen(ink, 6));
+        p.drawLine(QPointF(-8, 22), QPointF(8, 22));
+        p.drawLine(QPointF(-5, 30), QPointF(5, 30));
+        break;
+    }
+    case ButtonIcon::Auto: {
+        p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(ink);
+        const QPointF bolt[] = {{9, -34}, {-20, 5}, {-2, 5}, {-9, 34}, {21, -7}, {3, -7}};
+        p.drawPolygon(bolt, 6);
+        break;
+    }
+    case ButtonIcon::AI0:
+    case ButtonIcon::AI1:
+    case ButtonIcon::AI2:
+    case ButtonIcon::AI3: {
+        // A signal meter: one more bar lit per level, green through red.
+        const int level = static_cast<int>(icon) - static_cast<int>(ButtonIcon::AI0);
+        for (int b = 0; b < 4; ++b) {
+            const qreal h = 16 + 12 * b;
+            QRectF bar(-29 + 15.5 * b, 28 - h, 11, h);
+            if (b <= level) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(palette.levels[level]);
+            } else if (palette.unlitOutline > 0) {
+                // Drawn inside the lit bar's outline, so that both read as
+                // bars of the same size.
+                const qreal w = palette.unlitOutline;
+                bar.adjust(w / 2, w / 2, -w / 2, -w / 2);
+                p.setPen(QPen(palette.unlit, w));
+                p.setBrush(Qt::NoBrush);
+            } else {
+                p.setPen(Qt::NoPen);
+                p.setBrush(palette.unlit);
+            }
+            p.drawRoundedRect(bar, 3, 3);
+        }
+        break;
+    }
+    }
+}
 
 QImage PaintGameBoard(int side)
 {
@@ -464,12 +485,16 @@ QImage PaintBlock(int side, Mark mark)
     return img;
 }
 
+ButtonTile ButtonTileFor(int side)
+{
+    const qreal k = side / 128.0;
+    return {k, QRectF(3 * k, 3 * k, side - 6 * k, side - 6 * k), 26 * k};
+}
+
 QImage PaintButton(int side, ButtonIcon icon)
 {
     QImage img = NewCanvas(side, side);
-    const qreal k = side / 128.0;
-    const QRectF tile(3 * k, 3 * k, side - 6 * k, side - 6 * k);
-    const qreal radius = 26 * k;
+    const auto [k, tile, radius] = ButtonTileFor(side);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -494,7 +519,7 @@ QImage PaintButton(int side, ButtonIcon icon)
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(side / 2.0, side / 2.0);
         p.scale(k, k);
-        DrawIcon(p, icon);
+        DrawIcon(p, icon, DefaultIconPalette());
     }
     DrawGlow(img, Tinted(glyph, InkGlow), static_cast<int>(5 * k), 1.3);
     QPainter p(&img);
@@ -534,15 +559,17 @@ QImage PaintWindowBackground(int width, int height)
     return img.convertToFormat(QImage::Format_RGB888);
 }
 
-std::vector<TextureFile> TextureFiles()
+std::vector<TextureFile> TextureFiles(const TexturePainters &painters)
 {
-    auto button = [](ButtonIcon icon) { return [icon] { return PaintButton(ButtonSide, icon); }; };
+    auto button = [&painters](ButtonIcon icon) {
+        return [paint = painters.button, icon] { return paint(ButtonSide, icon); };
+    };
     return {
-        {"game_board.png", [] { return PaintGameBoard(BoardSide); }},
-        {"holo_sphere.png", [] { return PaintHoloSphere(CellSide, false); }},
-        {"holo_sphere_active.png", [] { return PaintHoloSphere(CellSide, true); }},
-        {"block_X.png", [] { return PaintBlock(CellSide, Mark::X); }},
-        {"block_O.png", [] { return PaintBlock(CellSide, Mark::O); }},
+        {"game_board.png", [paint = painters.board] { return paint(BoardSide); }},
+        {"holo_sphere.png", [paint = painters.cell] { return paint(CellSide, false); }},
+        {"holo_sphere_active.png", [paint = painters.cell] { return paint(CellSide, true); }},
+        {"block_X.png", [paint = painters.block] { return paint(CellSide, Mark::X); }},
+        {"block_O.png", [paint = painters.block] { return paint(CellSide, Mark::O); }},
         {"button_more.png", button(ButtonIcon::More)},
         {"button_less.png", button(ButtonIcon::Less)},
         {"button_about.png", button(ButtonIcon::About)},
@@ -556,8 +583,18 @@ std::vector<TextureFile> TextureFiles()
         {"button_ai1.png", button(ButtonIcon::AI1)},
         {"button_ai2.png", button(ButtonIcon::AI2)},
         {"button_ai3.png", button(ButtonIcon::AI3)},
-        {"background.png", [] { return PaintWindowBackground(BackgroundWidth, BackgroundHeight); }},
+        {"background.png", [paint = painters.background] { return paint(BackgroundWidth, BackgroundHeight); }},
     };
+}
+
+TexturePainters DefaultTexturePainters()
+{
+    return {PaintGameBoard, PaintHoloSphere, PaintBlock, PaintButton, PaintWindowBackground};
+}
+
+std::vector<TextureFile> TextureFiles()
+{
+    return TextureFiles(DefaultTexturePainters());
 }
 
 } // namespace AssetGen

@@ -2,6 +2,7 @@
 # The program as a player installs it: `cmake --install` into a scratch
 # prefix lays out the program, its sound module, textures and sounds, the
 # launcher entry, the icon in every size and the software-centre metadata;
+# the high-contrast set's pictures beside the textures;
 # the desktop's validators accept the entry and the metadata; and the
 # installed program, started from a folder that holds no textures, finds its
 # own and paints its window.
@@ -39,6 +40,8 @@ for file in game_board.png holo_sphere.png holo_sphere_active.png block_X.png bl
   button_ai0.png button_ai1.png button_ai2.png button_ai3.png background.png \
   click.wav interact.wav notif.wav close_menu.wav win.wav; do
   expected+=("share/trisk/Assets/$file")
+  # the high-contrast set: the same pictures, no sounds
+  if [[ $file == *.png ]]; then expected+=("share/trisk/Assets/HighContrast/$file"); fi
 done
 for path in "${expected[@]}"; do
   [ -f "$prefix/$path" ] || fail "not installed: $path"

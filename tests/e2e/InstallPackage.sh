@@ -45,6 +45,7 @@ dpkg-query -L trisk >"$scratch/files"
 
 # --- where the parts went
 for path in /usr/games/trisk /usr/share/trisk/Assets/background.png /usr/share/trisk/Assets/win.wav \
+  /usr/share/trisk/Assets/HighContrast/game_board.png \
   "/usr/share/applications/$id.desktop" "/usr/share/metainfo/$id.metainfo.xml" \
   "/usr/share/icons/hicolor/256x256/apps/$id.png" /usr/share/doc/trisk/copyright \
   /usr/share/man/man6/trisk.6.gz; do

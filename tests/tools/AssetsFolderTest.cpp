@@ -1,4 +1,5 @@
-// The default textures folder as the build leaves it in build/Assets.
+// The default textures folder as the build leaves it in build/Assets, and
+// what the high-contrast set beside it shares with it.
 
 #include "PngHeader.h"
 #include "app/BoardView.h"
@@ -19,6 +20,7 @@
 namespace {
 
 const QString AssetsDir = QStringLiteral(TRISK_ASSETS_DIR);
+const QString HighContrastDir = QStringLiteral(TRISK_HIGH_CONTRAST_ASSETS_DIR);
 
 QByteArray ReadFile(const QString &name)
 {
@@ -26,9 +28,9 @@ QByteArray ReadFile(const QString &name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QImage Decode(const QString &name)
+QImage Decode(const QString &name, const QString &dir = AssetsDir)
 {
-    QImageReader reader(AssetsDir + "/" + name, "png");
+    QImageReader reader(dir + "/" + name, "png");
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -126,12 +128,18 @@ TEST_P(AssetPicture, DecodesWithTheTransparencyItsPlaceNeeds)
 INSTANTIATE_TEST_SUITE_P(Textures, AssetPicture, testing::ValuesIn(Pictures),
                          [](const auto &info) { return QString(info.param.name).section('.', 0, 0).toStdString(); });
 
-TEST(AssetsFolder, BoardNeverUsesTheWindowsTransparentKeyColour)
+// The checks every texture set passes, the default and the high-contrast one.
+class TextureSet : public testing::TestWithParam<QString> {};
+
+INSTANTIATE_TEST_SUITE_P(Sets, TextureSet, testing::Values(AssetsDir, HighContrastDir),
+                         [](const auto &info) { return info.param == AssetsDir ? "Default" : "HighContrast"; });
+
+TEST_P(TextureSet, BoardNeverUsesTheWindowsTransparentKeyColour)
 {
     // The window copies the board through its key colour: a board pixel of
     // exactly that colour would punch a hole into the board.
     const QRgb key = ToQRgb(BoardKeyColor);
-    const QImage board = Decode("game_board.png");
+    const QImage board = Decode("game_board.png", GetParam());
     ASSERT_FALSE(board.isNull());
     int keyed = 0;
     for (int y = 0; y < board.height(); ++y)
@@ -139,12 +147,12 @@ TEST(AssetsFolder, BoardNeverUsesTheWindowsTransparentKeyColour)
     EXPECT_EQ(keyed, 0);
 }
 
-TEST(AssetsFolder, LessButtonHidesTheMoreButtonWhenFullyShown)
+TEST_P(TextureSet, LessButtonHidesTheMoreButtonWhenFullyShown)
 {
     // The open menu draws ButtonLess over ButtonMore at full opacity: nothing
     // of the "more" picture may show around or through it.
-    const QImage more = Decode("button_more.png");
-    const QImage less = Decode("button_less.png");
+    const QImage more = Decode("button_more.png", GetParam());
+    const QImage less = Decode("button_less.png", GetParam());
     ASSERT_EQ(more.size(), less.size());
     int showing = 0;
     for (int y = 0; y < more.height(); ++y)
@@ -152,7 +160,7 @@ TEST(AssetsFolder, LessButtonHidesTheMoreButtonWhenFullyShown)
     EXPECT_EQ(showing, 0);
 }
 
-TEST(AssetsFolder, EveryButtonAndCellPictureIsDistinct)
+TEST_P(TextureSet, EveryButtonAndCellPictureIsDistinct)
 {
     // Mean absolute channel difference between two pictures, 0..255.
     auto difference = [](const QImage &a, const QImage &b) {
@@ -171,8 +179,8 @@ TEST(AssetsFolder, EveryButtonAndCellPictureIsDistinct)
         if (p.role == Role::Overlay) names.push_back(p.name);
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t j = i + 1; j < names.size(); ++j)
-            EXPECT_GT(difference(Decode(names[i]), Decode(names[j])), 1.0) << qPrintable(names[i]) << " vs "
-                                                                          << qPrintable(names[j]);
+            EXPECT_GT(difference(Decode(names[i], GetParam()), Decode(names[j], GetParam())), 1.0)
+                << qPrintable(names[i]) << " vs " << qPrintable(names[j]);
 }
 
 // ---- sounds ----
