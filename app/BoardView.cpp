@@ -3,6 +3,7 @@
 #include "app/GameTexts.h"
 #include "pack/ColorUtils.h"
 #include "pack/GDI.h"
+#include "pack/Graphics.h"
 #include "platform/Accessibility.h"
 #include "platform/Arith.h"
 #include "platform/Canvas.h"
@@ -22,8 +23,18 @@
 
 namespace {
 
-// The hint's mark stays this long.
+// The hint's mark stays this long, and longer while its banner is opaque;
+// that is looked at every tick of the banner's fade.
 constexpr int HighlightMs = 1500;
+constexpr int HintBannerWatchMs = TTimer::ClassicResolutionMs;
+// The dot on the computer's last move: a share of the cell, ringed in black.
+constexpr double LastMoveDotShare = 0.11;
+constexpr int LastMoveDotRing = 2;
+// Whose turn on the board: white on a translucent black plate, at the
+// bottom right, 20 pixels from the edges as the banner is at the left.
+constexpr int TurnTextMargin = 20;
+constexpr int TurnTextPadding = 6;
+constexpr uint8_t TurnPlateAlpha = 170;
 // The bottom of the view stays free for the banner.
 constexpr int BannerStrip = 100;
 // A cell is 13/45 of the board's side.
@@ -75,7 +86,8 @@ QString CellAccessibleName(int Cell, TContent Content)
 TBoardView::TBoardView(QWidget *Parent, TGame &Game, const TTextureSet &Textures, const TKeyboardUse &KeyboardUse,
                        std::function<void()> PointerMoved)
     : TPaintBox(Parent), FGame(Game), FTextures(Textures), FKeyboardUse(KeyboardUse),
-      FPointerMoved(std::move(PointerMoved)), FBanner(*this), FClearHighlight(new TTimer(HighlightMs, false, this))
+      FPointerMoved(std::move(PointerMoved)), FBanner(*this), FClearHighlight(new TTimer(HighlightMs, false, this)),
+      FHintBannerWatch(new TTimer(HintBannerWatchMs, false, this))
 {
     setObjectName(QStringLiteral("DrawBox"));
     setFocusPolicy(Qt::StrongFocus);
@@ -91,6 +103,7 @@ TBoardView::TBoardView(QWidget *Parent, TGame &Game, const TTextureSet &Textures
     OnClick = [this] { DrawBoxClick(); };
     OnDragOver = [this](int x, int y, bool &accept) { DrawBoxDragOver(x, y, accept); };
     FClearHighlight->OnTimer = [this] { ClearHighlightTimer(); };
+    FHintBannerWatch->OnTimer = [this] { ClearHighlightTimer(); };
 
     SetAccessibleRole(*this, QAccessible::Grouping);
     setAccessibleName(tr("Board"));
@@ -169,6 +182,7 @@ void TBoardView::RenderBoard()
             canvas.Rectangle(cellOnBitmap(i));
     }
 
+    const int32_t lastMove = LastMoveMarkCell();
     for (std::size_t i = 0; i < CellCount; ++i) {
         const TRect r = cellOnBitmap(i);
         const bool hovered = static_cast<int32_t>(i) == FHoveredCell;
@@ -180,12 +194,36 @@ void TBoardView::RenderBoard()
         case TContent::O: StretchDraw(canvas, r, &FTextures[TTextureName::BlockO]); break;
         default: break; // a byte from a hand-edited saved game: no picture
         }
+        if (static_cast<int32_t>(i) == lastMove)
+            DrawLastMoveMark(canvas, r);
         if (static_cast<int32_t>(i) == FGame.HighlightedCell && !r.IsEmpty()) {
             const auto highlight = Ferrow::RGBAToSolidBrush(Ferrow::MakeRGBA(RGB(50, 205, 50), 125));
             Ferrow::GdiplusRectangle(canvas, r, highlight.get(), nullptr);
         }
     }
     DrawWinningLine(canvas);
+}
+
+int32_t TBoardView::LastMoveMarkCell() const
+{
+    const std::vector<TMove> moves = FGame.Moves();
+    return !moves.empty() && moves.back().ByComputer ? moves.back().Cell : -1;
+}
+
+// A dot inset in the bottom right corner of the cell, clear of the middle
+// where the mark's picture lies: black, then the colour within.
+void TBoardView::DrawLastMoveMark(TCanvas &Canvas, const TRect &R) const
+{
+    const int32_t dot = static_cast<int32_t>(Round(R.Width() * LastMoveDotShare));
+    if (dot <= 0)
+        return;
+    const TPoint at(R.Right - dot - LastMoveDotRing, R.Bottom - dot - LastMoveDotRing);
+    const TPoint to(at.X + 1, at.Y);
+    for (const auto &[color, width] : {std::pair{clBlack, dot + 2 * LastMoveDotRing}, std::pair{LastMoveMarkColor, dot}}) {
+        TGPPen pen(MakeColor(255, GetRValue(color), GetGValue(color), GetBValue(color)), static_cast<float>(width));
+        pen.SetLineCap(LineCap::Round);
+        Ferrow::GdiplusLine(Canvas, at, to, pen);
+    }
 }
 
 // A glowing stroke through the centres of the line's three cells, a little
@@ -250,10 +288,36 @@ void TBoardView::DrawBoxPaint(TCanvas &Canvas)
 
     // The keyboard's cell, while the keyboard is in use.
     if (hasFocus() && FKeyboardUse.InUse())
-        DrawFocusMark(Canvas, CellBounds(FFocusedCell));
+        Ferrow::DrawFocusMark(Canvas, CellBounds(FFocusedCell));
 
+    DrawTurnText(Canvas);
     FBanner.Draw(Canvas, h);
     MarkFirstPaint();
+}
+
+void TBoardView::ShowTurnText(const QString &Text)
+{
+    if (Text == FTurnText)
+        return;
+    FTurnText = Text;
+    update();
+}
+
+void TBoardView::DrawTurnText(TCanvas &Canvas)
+{
+    FTurnTextRect = TRect();
+    if (FTurnText.isEmpty())
+        return;
+    Canvas.Font.SetName(QStringLiteral("Segoe UI"));
+    Canvas.Font.SetHeight(-std::max(13, height() / 45));
+    Canvas.Font.SetColor(clWhite);
+    const TSize text = Canvas.TextExtent(FTurnText);
+    const int32_t w = text.cx + 2 * TurnTextPadding;
+    const int32_t h = text.cy + 2 * TurnTextPadding;
+    FTurnTextRect = Bounds(width() - TurnTextMargin - w, height() - TurnTextMargin - h, w, h);
+    Ferrow::FillRectRGBA(Canvas, FTurnTextRect, clBlack, TurnPlateAlpha);
+    Canvas.Brush.SetStyle(bsClear);
+    Canvas.TextOut(FTurnTextRect.Left + TurnTextPadding, FTurnTextRect.Top + TurnTextPadding, FTurnText);
 }
 
 // The start-up measurement asks the program to report its first painted
@@ -449,20 +513,37 @@ void TBoardView::SpeakNow()
     NotifyAccessibleItem(*this, SpokenItemIndex(), QAccessible::ObjectShow);
 }
 
-void TBoardView::ShowHighlight(int32_t Cell)
+void TBoardView::ShowHighlight(int32_t Cell, bool WithBanner)
 {
     FGame.HighlightedCell = Cell;
+    FHintBanner = WithBanner ? FBanner.Posted() : 0;
     RedrawAll();
     // A second hint within the period moves the mark but keeps the period:
-    // enabling a running timer does not restart it.
+    // enabling a running timer does not restart it. One after the period
+    // has its own.
+    FHintBannerWatch->SetEnabled(false);
     FClearHighlight->SetEnabled(true);
 }
 
 void TBoardView::ClearHighlightTimer()
 {
-    FGame.HighlightedCell = -1;
-    RedrawAll();
     FClearHighlight->SetEnabled(false);
+    // The mark and its explanation go together: while the hint's banner is
+    // still fully opaque, the mark stays and the banner is watched.
+    if (FHintBanner != 0 && FHintBanner == FBanner.Posted() && FBanner.FullyOpaque()) {
+        FHintBannerWatch->SetEnabled(true);
+        return;
+    }
+    EndHighlight();
+    RedrawAll();
+}
+
+void TBoardView::EndHighlight()
+{
+    FGame.HighlightedCell = -1;
+    FHintBanner = 0;
+    FClearHighlight->SetEnabled(false);
+    FHintBannerWatch->SetEnabled(false);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,10 +1,11 @@
 #pragma once
 // The board view (DrawBox): the paint box between the title strip and the
 // button bar. It lays out the board square and the nine cells, keeps the
-// board picture (the board texture, a picture per cell, the hint mark) and
-// rebuilds it only when it changes, composes it with the notification banner
-// on every paint, tracks the pointer over cells and banner, and turns a
-// release over a cell into the player's move.
+// board picture (the board texture, a picture per cell, the hint mark, the
+// mark on the computer's last move) and rebuilds it only when it changes,
+// composes it with the notification banner (and, in full screen, whose turn
+// it is) on every paint, tracks the pointer over cells and banner, and turns
+// a release over a cell into the player's move.
 //
 // The view owns where the cells are and which one the pointer is over; the
 // game knows cells by index only. A release over a cell plays that cell.
@@ -38,6 +39,12 @@ class TCanvas;
 // The colour of the board picture that is left out when it is drawn, so the
 // window's background shows through: RGB(125, 173, 228).
 inline constexpr TColor BoardKeyColor = RGB(125, 173, 228);
+
+// The mark on the computer's last move: a small dot in the corner of its
+// cell, this colour ringed with black, so that it shows on light and dark
+// pictures of every texture set and is neither the hint's green fill nor
+// the focus mark's ring.
+inline constexpr TColor LastMoveMarkColor = RGB(255, 255, 255);
 
 // The square of a cell around its centre, used both to draw it and to
 // hit-test it.
@@ -92,9 +99,23 @@ public:
     // What screen readers were last told.
     const QString &Spoken() const { return FSpoken; }
     // Marks Cell for a moment (a hint): the mark goes with ClearHighlightTimer,
-    // 1.5 s after the first of hints in a row.
-    void ShowHighlight(int32_t Cell);
+    // 1.5 s after the first of hints in a row, or later while the banner the
+    // hint has just posted (WithBanner) is still fully opaque, so the mark
+    // is there while its explanation is read.
+    void ShowHighlight(int32_t Cell, bool WithBanner = false);
     void ClearHighlightTimer();
+    // The hint's mark goes at once (a move was made), its timers stopped.
+    // The caller redraws.
+    void EndHighlight();
+    // The cell the mark on the computer's last move is on: the last mark
+    // placed, if the computer placed it; -1 for none.
+    int32_t LastMoveMarkCell() const;
+    // Whose turn it is, shown on the board's own surface (in full screen,
+    // where the title strip is hidden); empty shows nothing.
+    void ShowTurnText(const QString &Text);
+    const QString &TurnText() const { return FTurnText; }
+    // Where that text was last drawn; empty when it was not.
+    const TRect &TurnTextRect() const { return FTurnTextRect; }
 
     // "-debug": outlines of the board and the cells and a line of figures.
     void SetDebugMode(bool Value);
@@ -121,6 +142,9 @@ public:
     // cell must not rebuild it).
     int BoardRenders() const { return FBoardRenders; }
     TTimer &ClearHighlight() { return *FClearHighlight; }
+    // Keeps the hint's mark while its banner stays opaque, once the 1.5 s
+    // are over.
+    TTimer &HintBannerWatch() { return *FHintBannerWatch; }
 
 protected:
     void keyPressEvent(QKeyEvent *Event) override;
@@ -139,6 +163,13 @@ private:
     void AnnounceChangedCells();
     // The line that won, over its cells on the board picture.
     void DrawWinningLine(TCanvas &Canvas) const;
+    // The dot on the computer's last move, in its cell's square R on the
+    // board picture.
+    void DrawLastMoveMark(TCanvas &Canvas, const TRect &R) const;
+    // Whose turn, small, in the banner's strip at the view's bottom right,
+    // where no cell ever lies.
+    void DrawTurnText(TCanvas &Canvas);
+
     // The nine cells row by row, then the banner, as screen readers know them.
     std::vector<TAccessibleItem> BoardItems();
     int BannerItemIndex() const;
@@ -168,4 +199,9 @@ private:
     bool FSpeechQueued = false;
     QString FSpoken;
     TTimer *FClearHighlight = nullptr;
+    TTimer *FHintBannerWatch = nullptr;
+    // The banner message the hint's mark goes with; 0 for none.
+    int FHintBanner = 0;
+    QString FTurnText;
+    TRect FTurnTextRect;
 };

@@ -6,6 +6,7 @@
 
 #include "app/GameTexts.h"
 #include "pack/GDI.h"
+#include "pack/Graphics.h"
 #include "platform/Accessibility.h"
 #include "platform/Arith.h"
 #include "platform/Canvas.h"
@@ -182,7 +183,7 @@ void TButtonBar::ButtonBoxPaint(TCanvas &Canvas)
         if (i == FFocusedButton && hasFocus() && FKeyboardUse.InUse()) {
             TRect ring = r;
             ring.Inflate(FocusRingGap, FocusRingGap);
-            DrawFocusMark(Canvas, ring);
+            Ferrow::DrawFocusMark(Canvas, ring);
         }
     }
 }
@@ -281,6 +282,10 @@ void TButtonBar::ToggleMenu()
     expansion.expanded = true;
     expansion.collapsed = true;
     NotifyAccessibleItemState(*this, 0, expansion);
+    // Folding away, the keyboard goes back to the menu button at once, not
+    // once the button it was on has sunk.
+    if (!FMenuExpanded)
+        SetFocusedButton(0);
     if (FHost.AnimationsEnabled()) {
         // A running animation just turns round.
         FMenuAnim->SetEnabled(true);
@@ -442,6 +447,9 @@ std::vector<TAccessibleItem> TButtonBar::BarItems()
             button.Expandable = true;
             button.Expanded = FMenuExpanded;
         }
+        // The record the difficulty's tooltip shows, told after its name.
+        if (BarActions[i] == TActionId::aiDifficulty && !DifficultyName(FOptions.Difficulty).isEmpty())
+            button.Description = SpokenLevelRecordLine(FHost.Record(), FOptions.Difficulty);
         // As a click on it: the bar's sound, then the action.
         button.Press = [this, index] { PressButton(index); };
         items.push_back(std::move(button));

@@ -10,6 +10,13 @@ TGameNarrator::TGameNarrator(const TGame &Game, const TSettings &Settings, TBoar
 {
 }
 
+void TGameNarrator::WindowShown()
+{
+    FShown = true;
+    FBoard.Announce(NewGamePhrase(FGame.CurrentTurn));
+    FBoard.Announce(SidesPhrase(FGame.Options.PlayWithPC));
+}
+
 void TGameNarrator::BoardNews(const TBoardNews &News)
 {
     if (!FShown)
@@ -17,7 +24,7 @@ void TGameNarrator::BoardNews(const TBoardNews &News)
     switch (News.Kind) {
     case TBoardNewsKind::bnPlaced:
         for (const TMove &move : News.Moves)
-            FBoard.Announce(MovePhrase(move));
+            FBoard.Announce(move.ByComputer ? ComputerMovePhrase(move) : MovePhrase(move));
         break;
     case TBoardNewsKind::bnTakenBack: FBoard.Announce(TakenBackPhrase(News.Moves)); break;
     case TBoardNewsKind::bnPutBack: FBoard.Announce(PutBackPhrase(News.Moves)); break;
@@ -37,12 +44,30 @@ void TGameNarrator::HintGiven(int32_t Cell)
     FBoard.Announce(HintPhrase(Cell));
 }
 
-void TGameNarrator::ShowTurn()
+void TGameNarrator::PlayedForPlayer(TContent Side)
 {
+    FBoard.Announce(PlayedForYouPhrase(Side));
+}
+
+QString TGameNarrator::TurnNow() const
+{
+    // A finished board is over until the next game or load, whatever side
+    // the turn has passed to.
+    const TContent winner = FGame.CheckWinner();
+    if (winner != TContent::Empty || FGame.BoardFull())
+        return GameOverText(winner);
     const TGameResult players = FGame.ResultOf(TContent::Empty);
     const bool computerToMove =
         FGame.Options.PlayWithPC && players.AgainstComputer && players.ComputerSide == FGame.CurrentTurn;
-    const QString turn = TurnText(FGame.CurrentTurn, computerToMove);
+    return TurnText(FGame.CurrentTurn, computerToMove);
+}
+
+void TGameNarrator::ShowTurn()
+{
+    const QString turn = TurnNow();
     FStrip.SetTurnText(turn);
-    FBoard.setAccessibleDescription(FSettings.Fullscreen ? turn : QString());
+    // In full screen the strip is mostly hidden: the board shows it.
+    const QString onBoard = FSettings.Fullscreen ? turn : QString();
+    FBoard.setAccessibleDescription(onBoard);
+    FBoard.ShowTurnText(onBoard);
 }

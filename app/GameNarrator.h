@@ -1,12 +1,16 @@
 #pragma once
 // What the game says about itself in words: the board's news as short
-// phrases for a player who cannot see it (a mark placed, marks taken back
-// or put back, a new or loaded game, a hint, the end), and whose turn it is
-// for everyone, after the name in the title strip. In full screen, where
-// the strip is mostly hidden, the board's description says whose turn it is.
+// phrases for a player who cannot see it (a mark placed, and whether the
+// computer placed it, marks taken back or put back, a new or loaded game, a
+// hint, the end), and whose turn it is for everyone, after the name in the
+// title strip, or that the game is over and who won. In full screen, where
+// the strip is mostly hidden, the board shows whose turn it is on its own
+// surface and its description says it.
 
 #include "game/Game.h"
 #include "game/GameServices.h"
+
+#include <QString>
 
 #include <cstdint>
 
@@ -19,9 +23,9 @@ public:
     // All of them outlive the narrator.
     TGameNarrator(const TGame &Game, const TSettings &Settings, TBoardView &Board, TTitleStrip &Strip);
 
-    // The window has shown: from now on the board's news is told. The first
-    // game begins as the window comes up, which says enough.
-    void WindowShown() { FShown = true; }
+    // The window has shown: from now on the board's news is told, starting
+    // with whose turn it is and which side the player has.
+    void WindowShown();
 
     // Tells of a change of the board.
     void BoardNews(const TBoardNews &News);
@@ -29,8 +33,13 @@ public:
     void GameEnded(const TGameEnd &End);
     // The cell a hint marks.
     void HintGiven(int32_t Cell);
-    // Shows whose turn it is and who plays it.
+    // The computer has played Side for the player, who now has the other
+    // side.
+    void PlayedForPlayer(TContent Side);
+    // Shows whose turn it is and who plays it, or who won.
     void ShowTurn();
+    // That text.
+    QString TurnNow() const;
 
 private:
     const TGame &FGame;

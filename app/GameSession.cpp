@@ -102,6 +102,11 @@ void TGameSession::MakeError(const TGameText &Title, const TGameText &Text)
 
 void TGameSession::BoardNews(const TBoardNews &News)
 {
+    // A move, or moves taken back or put back, end the hint's mark: it
+    // advised on a board that is no longer there.
+    if (News.Kind == TBoardNewsKind::bnPlaced || News.Kind == TBoardNewsKind::bnTakenBack ||
+        News.Kind == TBoardNewsKind::bnPutBack)
+        FBoard->EndHighlight();
     FNarrator->BoardNews(News);
 }
 
@@ -117,7 +122,11 @@ int TGameSession::ShowEndGameDialog(const TGameEnd &End)
         ModalPause(EndOfGamePauseMs);
     }
     const auto form = std::make_unique<TWinForm>(&FWindow);
-    form->WinTitle->SetCaption(Translated(EndGameTitle(End.Result.Winner)));
+    // A task switcher shows the window's title: the heading, as the dialog
+    // is named.
+    const QString heading = Translated(EndGameTitle(End.Result.Winner));
+    form->WinTitle->SetCaption(heading);
+    form->SetCaption(heading);
     form->RecordLine->SetCaption(::RecordLine(End.Record, End.Result));
     form->RecordLine->setAccessibleName(SpokenRecordLine(End.Record, End.Result));
     form->TurningLine->SetCaption(::TurningLine(End.Turn));
@@ -137,10 +146,31 @@ void TGameSession::NewGame()
     FGame->NewGame();
 }
 
+// Against the computer, a move asked of it on the player's own turn is
+// made for the player, who then plays the other side: the player is told.
 void TGameSession::ComputerMove()
 {
+    const TContent side = FGame->CurrentTurn;
+    const std::size_t placed = FGame->Moves().size();
+    const bool forPlayer = FGame->Options.PlayWithPC && side != ComputerSide();
     FGame->ComputerMove();
     RedrawAll();
+    if (!forPlayer || FGame->Moves().size() == placed)
+        return;
+    // In the banner, unless it holds the computer's explanation, which the
+    // player reads there; a screen reader hears it either way.
+    if (FGame->Options.ShowCalculations)
+        FNarrator->PlayedForPlayer(side);
+    else
+        ShowNotification(PlayedForYouPhrase(side));
+}
+
+TContent TGameSession::ComputerSide() const
+{
+    // Until the computer has moved in this game, the player has begun
+    // with X.
+    const TGameResult players = FGame->ResultOf(TContent::Empty);
+    return players.AgainstComputer ? players.ComputerSide : TContent::O;
 }
 
 void TGameSession::GiveHint()
@@ -149,8 +179,11 @@ void TGameSession::GiveHint()
         ShowNotification(tr("Hints are disabled."));
         return;
     }
-    const int32_t cell = FGame->CalculateBestMove(FGame->CurrentTurn, TGame::HardestLevel);
-    FBoard->ShowHighlight(cell);
+    const int posted = FBoard->Banner().Posted();
+    const int32_t cell = FGame->CalculateBestMove(FGame->CurrentTurn, TGame::HardestLevel, TChoicePurpose::cpHint);
+    // With the computer's calculations shown the hint comes with its
+    // explanation, and the mark stays while that is read.
+    FBoard->ShowHighlight(cell, FBoard->Banner().Posted() != posted);
     FNarrator->HintGiven(cell);
 }
 

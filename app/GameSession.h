@@ -66,6 +66,9 @@ public:
     void NewGame();
     // One move by the computer for the side to move.
     void ComputerMove();
+    // The side the computer plays in this game: that of its last move, O
+    // before it has moved.
+    TContent ComputerSide() const;
     // Marks for a moment the cell the strongest level would choose.
     void GiveHint();
     void TakeBack();

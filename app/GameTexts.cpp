@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -19,7 +18,9 @@ QString Translated(const TGameText &Text)
 {
     if (Text.Context.empty())
         return QString::fromStdString(Text.Source);
-    const QString pattern = QCoreApplication::translate(Text.Context.c_str(), Text.Source.c_str(), nullptr, Text.Count);
+    const QString pattern =
+        QCoreApplication::translate(Text.Context.c_str(), Text.Source.c_str(),
+                                    Text.Disambiguation.empty() ? nullptr : Text.Disambiguation.c_str(), Text.Count);
     std::vector<std::string> arguments;
     arguments.reserve(Text.Arguments.size());
     for (const TGameText &argument : Text.Arguments)
@@ -29,15 +30,18 @@ QString Translated(const TGameText &Text)
 
 QString CellPlaceName(int32_t Cell)
 {
-    static const std::array<const char *, CellCount> places{
-        QT_TRANSLATE_NOOP("GameTexts", "Top left"),      QT_TRANSLATE_NOOP("GameTexts", "Top centre"),
-        QT_TRANSLATE_NOOP("GameTexts", "Top right"),     QT_TRANSLATE_NOOP("GameTexts", "Centre left"),
-        QT_TRANSLATE_NOOP("GameTexts", "Centre"),        QT_TRANSLATE_NOOP("GameTexts", "Centre right"),
-        QT_TRANSLATE_NOOP("GameTexts", "Bottom left"),   QT_TRANSLATE_NOOP("GameTexts", "Bottom centre"),
-        QT_TRANSLATE_NOOP("GameTexts", "Bottom right"),
-    };
-    return IsCell(Cell) ? TGameTexts::tr(places[static_cast<std::size_t>(Cell)]) : QString();
+    return Translated(CellPlace(Cell));
 }
+
+namespace {
+
+// A cell's place inside a sentence: "top left".
+QString PlaceInSentence(int32_t Cell)
+{
+    return Translated(CellPlaceInSentence(Cell));
+}
+
+} // namespace
 
 QString ContentName(TContent Content)
 {
@@ -96,8 +100,10 @@ QString RecordLine(const TGameRecord &Record, const TGameResult &Result)
 
 QString TurningLine(const TTurningMove &Turn)
 {
+    // The cell that begins the sentence, and the one inside it after the
+    // semicolon.
     const QString played = CellPlaceName(Turn.Played);
-    const QString better = CellPlaceName(Turn.Better);
+    const QString better = PlaceInSentence(Turn.Better);
     switch (Turn.Kind) {
     case TTurnKind::tkLost:
         if (better.isEmpty())
@@ -114,11 +120,15 @@ QString TurningLine(const TTurningMove &Turn)
     return QString();
 }
 
+QString SpokenLevelRecordLine(const TGameRecord &Record, uint8_t Level)
+{
+    return LevelCounts(TGameTexts::tr("%1: you %2, computer %3, draws %4."), Record, Level);
+}
+
 QString SpokenRecordLine(const TGameRecord &Record, const TGameResult &Result)
 {
-    return Result.AgainstComputer
-               ? LevelCounts(TGameTexts::tr("%1: you %2, computer %3, draws %4"), Record, Result.Level)
-               : PeopleCounts(TGameTexts::tr("X %1, O %2, draws %3"), Record);
+    return Result.AgainstComputer ? SpokenLevelRecordLine(Record, Result.Level)
+                                  : PeopleCounts(TGameTexts::tr("X %1, O %2, draws %3."), Record);
 }
 
 QString TurnText(TContent Turn, bool ComputerToMove)
@@ -126,6 +136,13 @@ QString TurnText(TContent Turn, bool ComputerToMove)
     if (SideOf(Turn) == TContent::Empty)
         return QString();
     return ComputerToMove ? TGameTexts::tr("%1 to move — computer").arg(ContentName(Turn)) : TGameTexts::tr("%1 to move").arg(ContentName(Turn));
+}
+
+QString GameOverText(TContent Winner)
+{
+    if (SideOf(Winner) == TContent::Empty)
+        return TGameTexts::tr("Game over — a draw");
+    return TGameTexts::tr("Game over — %1 won").arg(ContentName(Winner));
 }
 
 QString OpponentButtonName(bool PlayWithPC)
@@ -140,15 +157,6 @@ QString DifficultyButtonName(const QString &Level)
 
 namespace {
 
-// A cell's place inside a sentence: "top left".
-QString PlaceInSentence(int32_t Cell)
-{
-    QString place = CellPlaceName(Cell);
-    if (!place.isEmpty())
-        place[0] = place[0].toLower();
-    return place;
-}
-
 QString JoinedMoves(const std::vector<TMove> &Moves)
 {
     QStringList phrases;
@@ -162,6 +170,22 @@ QString JoinedMoves(const std::vector<TMove> &Moves)
 QString MovePhrase(const TMove &Move)
 {
     return TGameTexts::tr("%1, %2").arg(ContentName(SideOf(Move.Side)), PlaceInSentence(Move.Cell));
+}
+
+QString ComputerMovePhrase(const TMove &Move)
+{
+    return TGameTexts::tr("Computer: %1, %2").arg(ContentName(SideOf(Move.Side)), PlaceInSentence(Move.Cell));
+}
+
+QString PlayedForYouPhrase(TContent Side)
+{
+    return TGameTexts::tr("The computer played %1 for you; you are %2 now")
+        .arg(ContentName(Side), ContentName(Opponent(Side)));
+}
+
+QString SidesPhrase(bool PlayWithPC)
+{
+    return PlayWithPC ? TGameTexts::tr("You are X; the computer is O") : TGameTexts::tr("X and O take turns");
 }
 
 QString TakenBackPhrase(const std::vector<TMove> &Moves)

@@ -37,9 +37,11 @@ QString PeopleRecordLine(const TGameRecord &Record);
 // people's otherwise.
 QString RecordLine(const TGameRecord &Record, const TGameResult &Result);
 
-// The same record as a screen reader should say it, without the dots:
-// "Hard: you 3, computer 1, draws 5".
+// The same record as a screen reader should say it, a sentence without the
+// dots: "Hard: you 3, computer 1, draws 5."
 QString SpokenRecordLine(const TGameRecord &Record, const TGameResult &Result);
+// One level's, as a screen reader should say it.
+QString SpokenLevelRecordLine(const TGameRecord &Record, uint8_t Level);
 
 // Where the game turned, such as "Top right let O win; Centre would have
 // held the draw."; empty when there is nothing to say.
@@ -48,6 +50,9 @@ QString TurningLine(const TTurningMove &Turn);
 // Whose turn it is and who plays it: "X to move", or "O to move — computer"
 // when the computer has that side; empty for a side that is neither.
 QString TurnText(TContent Turn, bool ComputerToMove);
+// In the turn's place once a game is over: "Game over — O won", or
+// "Game over — a draw" for no winner.
+QString GameOverText(TContent Winner);
 
 // The bar's two buttons that show a setting, named with it.
 QString OpponentButtonName(bool PlayWithPC);   // "Opponent: computer", "Opponent: person"
@@ -59,6 +64,14 @@ QString DifficultyButtonName(const QString &Level);
 
 // A mark placed: "X, top left".
 QString MovePhrase(const TMove &Move);
+// A mark the computer placed: "Computer: O, top right".
+QString ComputerMovePhrase(const TMove &Move);
+// The computer's mark made for the player, who now plays the other side:
+// "The computer played X for you; you are O now".
+QString PlayedForYouPhrase(TContent Side);
+// Who plays which side: "You are X; the computer is O", or, between two
+// people, "X and O take turns".
+QString SidesPhrase(bool PlayWithPC);
 // Marks taken back, the last placed first: "Taken back: O, centre; X, top left".
 QString TakenBackPhrase(const std::vector<TMove> &Moves);
 // Marks put back: "Put back: X, top left; O, centre".

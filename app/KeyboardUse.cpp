@@ -1,16 +1,10 @@
 #include "app/KeyboardUse.h"
 
-#include "platform/Canvas.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 namespace {
-
-constexpr TColor MarkColor = RGB(127, 255, 212); // aquamarine
-constexpr int MarkWidth = 3;
-constexpr int MarkCorner = 10;
 
 bool MovesOrActs(int Key)
 {
@@ -71,13 +65,4 @@ void TKeyboardUse::Set(bool Value)
     FInUse = Value;
     if (FChanged)
         FChanged();
-}
-
-void DrawFocusMark(TCanvas &Canvas, const TRect &Rect)
-{
-    Canvas.Pen.SetColor(MarkColor);
-    Canvas.Pen.SetStyle(psSolid);
-    Canvas.Pen.SetWidth(MarkWidth);
-    Canvas.Brush.SetStyle(bsClear);
-    Canvas.RoundRect(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom, MarkCorner, MarkCorner);
 }

@@ -1,17 +1,15 @@
 #pragma once
 // Whether the player is using the keyboard in the main window: from a key
 // that moves the focus or acts (Tab, the arrows, Return, Enter, Space) until
-// the pointer moves or presses over the window. The focus mark shows only
-// meanwhile, so a player who uses the pointer never sees it.
-
-#include "platform/SystemTypes.h"
+// the pointer moves or presses over the window. The focus mark
+// (Ferrow::DrawFocusMark) shows only meanwhile, so a player who uses the
+// pointer never sees it.
 
 #include <QObject>
 
 #include <functional>
 
 class QWidget;
-class TCanvas;
 
 class TKeyboardUse : public QObject {
 public:
@@ -32,7 +30,3 @@ private:
     std::function<void()> FChanged;
     bool FInUse = false;
 };
-
-// The focus mark in the window's style: an aquamarine ring round Rect, the
-// colour of the bar's hover tint.
-void DrawFocusMark(TCanvas &Canvas, const TRect &Rect);

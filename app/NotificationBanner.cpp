@@ -58,6 +58,7 @@ void TNotificationBanner::ScaleInterface(int ClientHeight, int FontSize)
 
 void TNotificationBanner::ShowNotification(const QString &Text)
 {
+    ++FPosted;
     FLife = StartLife;
     FText = Text;
     FFadeStep = NormalFade;
@@ -67,6 +68,11 @@ void TNotificationBanner::ShowNotification(const QString &Text)
     RenderNotification();
     FAnimateNotification->SetEnabled(true);
     FView.repaint();
+}
+
+bool TNotificationBanner::FullyOpaque() const
+{
+    return FLife >= Opaque;
 }
 
 void TNotificationBanner::RenderNotification()

@@ -54,6 +54,10 @@ public:
     void Click();
 
     bool Shown() const { return FLife > 0; }
+    // Fully opaque: neither fading nor gone.
+    bool FullyOpaque() const;
+    // How many messages have been posted: tells one message from the next.
+    int Posted() const { return FPosted; }
     const QString &Text() const { return FText; }
     // Counts down from 1000 while shown; the opacity is min(life, 255).
     int Life() const { return FLife; }
@@ -72,6 +76,7 @@ public:
 private:
     QWidget &FView;
     QString FText;
+    int FPosted = 0;
     int FLife = 0;
     int FFadeStep = 0;
     // Ticks a long message holds its full life before the countdown starts.

@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/TextFile.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -84,8 +85,7 @@ void TVelkaForm::CreateParts()
         FMenuBar->ShowFocusMark();
     });
 
-    // Later siblings lie above earlier ones; the Tab order is theirs too:
-    // the board, the bar, the strip's buttons.
+    // Later siblings lie above earlier ones.
     FBackground = new Ferrow::CImage(this);
     FBackground->setObjectName(QStringLiteral("Background"));
     FBackground->setFocusPolicy(Qt::NoFocus);
@@ -105,6 +105,12 @@ void TVelkaForm::CreateParts()
     FButtonBox->resize(DesignClientWidth - ButtonBoxRightMargin, DesignButtonBoxHeight);
 
     FMenuBar = new TTitleStrip(*this, *this, *FBackground, *FKeyboardUse);
+    // Tab goes from the board to the strip's buttons, then along the bar's
+    // buttons in sight, and from the last of them back to the board.
+    QWidget::setTabOrder(FDrawBox, FMenuBar->CPanel5);
+    QWidget::setTabOrder(FMenuBar->CPanel5, FMenuBar->CPanel4);
+    QWidget::setTabOrder(FMenuBar->CPanel4, FMenuBar->CPanel1);
+    QWidget::setTabOrder(FMenuBar->CPanel1, FButtonBox);
 
     FNarrator = std::make_unique<TGameNarrator>(Game(), FSettings.Settings(), *FDrawBox, *FMenuBar);
     FSession->Attach(*FDrawBox, *FNarrator);
@@ -346,7 +352,12 @@ void TVelkaForm::ToggleFullscreen()
     FNarrator->ShowTurn();
     FMenuBar->SetFullscreen(fullscreen);
     setWindowOpacity(fullscreen ? 1.0 : Translucency / 255.0);
+    // A keyboard on the strip's button goes on on the board once the strip
+    // hides.
+    const bool stripHadFocus = FMenuBar->isAncestorOf(QApplication::focusWidget());
     FMenuBar->setVisible(!fullscreen);
+    if (fullscreen && stripHadFocus)
+        FDrawBox->setFocus(Qt::TabFocusReason);
     // The strip is drawn again from the background as newly laid out.
     FMenuBar->FixUI().SetEnabled(true);
 }

@@ -2,8 +2,14 @@
 
 #include "platform/Picture.h"
 
+#include "pack/Graphics.h"
+
+#include <QFocusEvent>
+#include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
+#include <vector>
 
 using Ferrow::CButton;
 using Ferrow::CImage;
@@ -33,6 +39,39 @@ void Place(QWidget &Control, const TRect &Bounds)
 }
 
 } // namespace
+
+// The focus mark round the check box the keyboard is on: a ring drawn over
+// the dialog just outside the box, which lets the pointer through.
+class TFocusMark final : public QWidget {
+public:
+    // Between the ring and the control it surrounds.
+    static constexpr int Gap = 3;
+
+    explicit TFocusMark(QWidget &Dialog) : QWidget(&Dialog)
+    {
+        setObjectName(QStringLiteral("FocusMark"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void Surround(const QWidget &Control)
+    {
+        setGeometry(Control.geometry().adjusted(-Gap, -Gap, Gap, Gap));
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        TCanvas canvas;
+        canvas.Attach(&painter);
+        Ferrow::DrawFocusMark(canvas, TRect(1, 1, width() - 1, height() - 1));
+        canvas.Detach();
+    }
+};
 
 TFont DialogFont(int Height, TColor Color)
 {
@@ -268,5 +307,46 @@ Ferrow::CCheckBox *TDialogFrame::AddCheckBox(const QString &Name, const TRect &B
     Place(*box, Bounds);
     box->SetText(Caption);
     box->SetChecked(Checked);
+    // The form sees every event of its children (TForm::eventFilter).
+    if (FFocusMark == nullptr)
+        FFocusMark = new TFocusMark(*this);
     return box;
+}
+
+const QWidget *TDialogFrame::FocusMark() const
+{
+    return FFocusMark != nullptr && FFocusMark->isVisibleTo(this) ? FFocusMark : nullptr;
+}
+
+bool TDialogFrame::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (FFocusMark != nullptr && qobject_cast<Ferrow::CCheckBox *>(Watched) != nullptr &&
+        static_cast<QWidget *>(Watched)->window() == this) {
+        const auto &box = static_cast<const QWidget &>(*Watched);
+        switch (Event->type()) {
+        case QEvent::FocusIn:
+            // Not for the pointer's own click: a player using the pointer
+            // sees the box change under it.
+            if (static_cast<const QFocusEvent *>(Event)->reason() != Qt::MouseFocusReason)
+                FFocusMark->Surround(box);
+            break;
+        case QEvent::FocusOut:
+        case QEvent::MouseButtonPress: FFocusMark->hide(); break;
+        default: break;
+        }
+    }
+    return TForm::eventFilter(Watched, Event);
+}
+
+void TDialogFrame::OrderTabsByLayout()
+{
+    std::vector<QWidget *> stops;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if ((child->focusPolicy() & Qt::TabFocus) != 0)
+            stops.push_back(child);
+    std::stable_sort(stops.begin(), stops.end(), [](const QWidget *a, const QWidget *b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        setTabOrder(stops[i - 1], stops[i]);
 }

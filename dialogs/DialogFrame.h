@@ -11,6 +11,10 @@
 // Tab key visits the ones that take the focus. Each child gets its design
 // name as object name, so tests and screen readers can find it.
 //
+// A check box shows the focus mark of the main window (Ferrow::DrawFocusMark)
+// round itself while the keyboard has brought the focus to it: on its own
+// it shows the focus only as a faint change of colour.
+//
 // The dialogs are made afresh for each showing, shown with ShowModal and
 // freed by their caller. They report no failure of their own; one of the
 // platform (a picture that cannot be read, a form shown twice) reaches the
@@ -48,6 +52,8 @@ void ApplyDialogButtonValues(Ferrow::CButton &Button);
 // 25 steps; in the tab order, no accent colour, no preset, two states.
 void ApplyDialogCheckBoxValues(Ferrow::CCheckBox &Box);
 
+class TFocusMark;
+
 class TDialogFrame : public TForm {
     Q_OBJECT
 
@@ -80,6 +86,18 @@ protected:
                                Ferrow::CButtonIcon Icon, TModalResult Result);
     // A check box with the common dialog check-box values, checked or not.
     Ferrow::CCheckBox *AddCheckBox(const QString &Name, const TRect &Bounds, const QString &Caption, bool Checked);
+    // Sets the Tab order to follow the layout: row by row from the top, and
+    // from left to right within a row.
+    void OrderTabsByLayout();
 
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    // Made with the first check box.
+    TFocusMark *FFocusMark = nullptr;
+
+public:
+    // The focus mark, while it shows round a check box.
+    const QWidget *FocusMark() const;
 };

@@ -19,9 +19,8 @@ TSettingsForm::TSettingsForm(QWidget *AOwner, TSettingsHost &Host)
     setObjectName(QStringLiteral("SettingsForm"));
     Font = DialogFont(-16);
 
-    // Created in the order of the design, which is also the order the Tab
-    // key visits them: the two upper options, the three buttons, then the
-    // two lower options.
+    // Created in the order of the design; the Tab key goes down the dialog
+    // as it is laid out (set at the end).
     WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(136, 40, 409, 80), tr("Settings"));
     SetHeading(WinTitle);
     Label1 = AddSymbol(QStringLiteral("Label1"), Bounds(40, 40, 80, 80), GearGlyph, clWhite, -80);
@@ -59,6 +58,9 @@ TSettingsForm::TSettingsForm(QWidget *AOwner, TSettingsHost &Host)
     Option_Calc->OnChange = [this](CCheckBox &Sender, TCheckBoxState State) { Option_CalcChange(Sender, State); };
     CButton2->OnClick = [this](Ferrow::CButton &) { CButton2Click(); };
     CButton3->OnClick = [this](Ferrow::CButton &) { CButton3Click(); };
+
+    // The four options, then the buttons along the bottom, left to right.
+    OrderTabsByLayout();
 }
 
 void TSettingsForm::LoadSettings()

@@ -91,6 +91,24 @@ TGameText BuildReason(std::size_t builds, bool cornerGuard, bool counter, bool d
     }
 }
 
+// A side's mark as the reasons name it.
+TGameText SideText(TContent side)
+{
+    return PlainText(side == TContent::X ? "X" : "O");
+}
+
+// The explanation around the reason. The program's own words are the same
+// for every choice; a catalogue words a hint as a hint, and a cell chosen at
+// random as no better than the others.
+TGameText Explanation(TChoicePurpose purpose, bool random)
+{
+    if (purpose == TChoicePurpose::cpHint)
+        return random ? TrTextAs("TGame", "Calculated best move at %1. The reason: \"%2\"", "a hint chosen at random")
+                      : TrTextAs("TGame", "Calculated best move at %1. The reason: \"%2\"", "a hint");
+    return random ? TrTextAs("TGame", "Calculated best move at %1. The reason: \"%2\"", "a move chosen at random")
+                  : TrText("TGame", "Calculated best move at %1. The reason: \"%2\"");
+}
+
 } // namespace
 
 int32_t TGame::RandomElement(const TIntList &list)
@@ -138,7 +156,7 @@ TIntList TGame::BuildableMoves(TContent side) const
     return EmptyCellsOfLinesHolding(side, 1);
 }
 
-int32_t TGame::CalculateBestMove(TContent side, uint8_t level)
+int32_t TGame::CalculateBestMove(TContent side, uint8_t level, TChoicePurpose purpose)
 {
     const TContent opp = Opponent(side);
     TGameText reason;
@@ -249,7 +267,8 @@ int32_t TGame::CalculateBestMove(TContent side, uint8_t level)
     }
 
     // 7. Random piece.
-    if (result == -1 && !BoardFull()) {
+    const bool random = result == -1;
+    if (random && !BoardFull()) {
         int32_t cell = -1;
         do {
             cell = FRandom.Next(static_cast<int32_t>(CellCount));
@@ -260,9 +279,13 @@ int32_t TGame::CalculateBestMove(TContent side, uint8_t level)
     }
 
     if (result != -1 && Options.ShowCalculations) {
-        FServices.ShowNotification(TrText("TGame", "Calculated best move at %1. The reason: \"%2\"")
+        // The program's own words count the cells from 1; a catalogue
+        // names the cell's place, and the reason may name the sides.
+        reason = std::move(reason).With(SideText(side)).With(SideText(opp));
+        FServices.ShowNotification(Explanation(purpose, random)
                                        .With(PlainText(std::to_string(result + 1)))
-                                       .With(reason));
+                                       .With(std::move(reason))
+                                       .With(CellPlaceInSentence(result)));
     }
     return result;
 }

@@ -30,6 +30,13 @@ enum class TPasteResult {
     prFinished, // the pasted game is over: the window opens its review
 };
 
+// What the computer player chooses a cell for: its own move, or a hint for
+// the player. The explanation says which.
+enum class TChoicePurpose {
+    cpMove,
+    cpHint,
+};
+
 // Kept in the settings file's "Options" section.
 struct TPlayerOptions {
     bool PlayWithPC = true;        // the computer answers every move made on the board
@@ -139,8 +146,8 @@ public:
     // --- computer player ---
     // The cell the computer player chooses for the side at this level, or -1
     // when no cell is empty. Changes nothing on the board; posts its reason
-    // when ShowCalculations is on.
-    int32_t CalculateBestMove(TContent side, uint8_t level);
+    // when ShowCalculations is on, worded for the purpose.
+    int32_t CalculateBestMove(TContent side, uint8_t level, TChoicePurpose purpose = TChoicePurpose::cpMove);
     // Indices of the cells holding this content, ascending.
     Ferrow::TIntList CellsOf(TContent content) const;
     // For each line holding two of the side's marks and one empty cell, that

@@ -1,5 +1,7 @@
 #include "game/GameText.h"
 
+#include <array>
+
 std::string FillArguments(const std::string &Pattern, const std::vector<std::string> &Arguments, int Count)
 {
     std::string text;
@@ -29,4 +31,37 @@ std::string TGameText::Render() const
     for (const TGameText &argument : Arguments)
         arguments.push_back(argument.Render());
     return FillArguments(Source, arguments, Count);
+}
+
+namespace {
+
+// Nine names of each kind, row by row from the top left.
+template <typename Names>
+TGameText PlaceIn(const Names &names, int32_t Cell)
+{
+    if (Cell < 0 || Cell >= static_cast<int32_t>(names.size()))
+        return PlainText({});
+    return names[static_cast<std::size_t>(Cell)];
+}
+
+} // namespace
+
+TGameText CellPlace(int32_t Cell)
+{
+    static const std::array<TGameText, 9> names{
+        TrText("GameTexts", "Top left"),    TrText("GameTexts", "Top centre"),    TrText("GameTexts", "Top right"),
+        TrText("GameTexts", "Centre left"), TrText("GameTexts", "Centre"),        TrText("GameTexts", "Centre right"),
+        TrText("GameTexts", "Bottom left"), TrText("GameTexts", "Bottom centre"), TrText("GameTexts", "Bottom right"),
+    };
+    return PlaceIn(names, Cell);
+}
+
+TGameText CellPlaceInSentence(int32_t Cell)
+{
+    static const std::array<TGameText, 9> names{
+        TrText("GameTexts", "top left"),    TrText("GameTexts", "top centre"),    TrText("GameTexts", "top right"),
+        TrText("GameTexts", "centre left"), TrText("GameTexts", "centre"),        TrText("GameTexts", "centre right"),
+        TrText("GameTexts", "bottom left"), TrText("GameTexts", "bottom centre"), TrText("GameTexts", "bottom right"),
+    };
+    return PlaceIn(names, Cell);
 }

@@ -363,4 +363,16 @@ void GradientFillHorizontal(TCanvas &Canvas, const TRect &Rect, TColor ColorFrom
     }
 }
 
+void DrawFocusMark(TCanvas &Canvas, const TRect &Rect)
+{
+    constexpr TColor MarkColor = RGB(127, 255, 212); // aquamarine
+    constexpr int MarkWidth = 3;
+    constexpr int MarkCorner = 10;
+    Canvas.Pen.SetColor(MarkColor);
+    Canvas.Pen.SetStyle(psSolid);
+    Canvas.Pen.SetWidth(MarkWidth);
+    Canvas.Brush.SetStyle(bsClear);
+    Canvas.RoundRect(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom, MarkCorner, MarkCorner);
+}
+
 } // namespace Ferrow

@@ -341,9 +341,10 @@ TEST_F(AccessibilityTest, TheKeyboardsCellHasTheFocus)
     Key(Form->DrawBox(), Qt::Key_Up);
     EXPECT_EQ(NamesTold(QAccessible::Focus), (QStringList{QStringLiteral("Centre, empty"), QStringLiteral("Top centre, empty")}));
 
-    // And the bar's button as the focus moves on to the bar.
+    // And the bar's button as the focus moves on to the bar, just before
+    // the board.
     FHeard.clear();
-    Key(Form->DrawBox(), Qt::Key_Tab);
+    Key(Form->DrawBox(), Qt::Key_Backtab, QString(), Qt::ShiftModifier);
     ASSERT_TRUE(Form->ButtonBox().hasFocus());
     EXPECT_EQ(NamesTold(QAccessible::Focus), QStringList{QStringLiteral("Menu")});
     EXPECT_TRUE(Find(QStringLiteral("Menu"))->state().focused);
@@ -443,9 +444,16 @@ TEST_F(AccessibilityTest, EveryChangeOnTheBoardIsToldInWords)
     const TAct nothing = [](TVelkaForm &) {};
     const Case cases[] = {
         {"the player's mark and the reply", true, false, nothing, press({0}),
-         QStringLiteral("X, top left. O, centre.")},
+         QStringLiteral("X, top left. Computer: O, centre.")},
         {"the reply's reason after it", true, true, nothing, press({0}),
-         QStringLiteral("X, top left. O, centre. Calculated best move at 5. The reason: \"Stop corner strategy\"")},
+         QStringLiteral("X, top left. Computer: O, centre. Calculated best move at 5. The reason: \"Stop corner "
+                        "strategy\"")},
+        {"the computer's move on the player's turn", true, false,
+         [](TVelkaForm &f) {
+             f.Game().Board[0].Content = TContent::O;
+             f.Game().CurrentTurn = TContent::X;
+         },
+         key('a'), QStringLiteral("Computer: X, centre. The computer played X for you; you are O now")},
         {"a mark between two people", false, false, nothing, press({8}), QStringLiteral("X, bottom right.")},
         {"a hint", false, false, press({0, 3, 1, 4}), key('h'), QStringLiteral("Hint: top right.")},
         {"a take-back", true, false, press({0}), [](TVelkaForm &f) { f.TakeBack(); },
@@ -482,7 +490,8 @@ TEST_F(AccessibilityTest, EveryChangeOnTheBoardIsToldInWords)
 
 // The end is told before the dialog comes: the last mark and the line it
 // made. The dialog then reads its result, the record without the dots, and
-// where the game turned.
+// where the game turned, each a sentence of its own; its window is titled by
+// its result.
 TEST_F(AccessibilityTest, TheEndIsToldAndTheDialogReadsTheRecord)
 {
     QStringList texts;
@@ -492,16 +501,19 @@ TEST_F(AccessibilityTest, TheEndIsToldAndTheDialogReadsTheRecord)
             if (form->child(i)->role() == QAccessible::StaticText)
                 texts << form->child(i)->text(QAccessible::Name);
         texts << Form->DrawBox().Spoken();
+        // What a task switcher shows.
+        texts << dialog.windowTitle();
     };
     Form->Game().Options.PlayWithPC = true;
     for (const int cell : {0, 1, 3}) { // O blocks at 2, then wins on 2-4-6
         Form->DrawBox().PressCell(cell);
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("O has won!"), QStringLiteral("Hard: you 0, computer 1, draws 0"),
-                                  QStringLiteral("Centre left let O win; Bottom left would have held the draw."),
-                                  QStringLiteral("X, centre left. O, bottom left. O has won: top right, centre, "
-                                                 "bottom left.")}));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("O has won!"), QStringLiteral("Hard: you 0, computer 1, draws 0."),
+                                  QStringLiteral("Centre left let O win; bottom left would have held the draw."),
+                                  QStringLiteral("X, centre left. Computer: O, bottom left. O has won: top right, "
+                                                 "centre, bottom left."),
+                                  QStringLiteral("O has won!")}));
 }
 
 // Whose turn it is shows after the name in the title strip, and in full

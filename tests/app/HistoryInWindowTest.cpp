@@ -91,7 +91,7 @@ TEST_F(HistoryInWindowTest, ALostGameShowsTheRecordAndWhereItTurnedAndCtrlZReope
 
     EXPECT_EQ(Modals->Titles, QStringList{QStringLiteral("O has won!")});
     EXPECT_EQ(record, QStringLiteral("Hard — you 0 · computer 1 · draws 0"));
-    EXPECT_EQ(turning, QStringLiteral("Centre left let O win; Bottom left would have held the draw."));
+    EXPECT_EQ(turning, QStringLiteral("Centre left let O win; bottom left would have held the draw."));
     // Back before the losing move, with X to move, and nothing counted.
     EXPECT_EQ(BoardText(), "XXO.O....");
     EXPECT_EQ(Form->Game().CurrentTurn, TContent::X);

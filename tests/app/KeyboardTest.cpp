@@ -1,5 +1,5 @@
-// Playing with the keyboard alone: Tab from the board to the bar's buttons in
-// sight to the title strip's buttons and round again, the arrows among the
+// Playing with the keyboard alone: Tab from the board to the title strip's
+// buttons to the bar's buttons in sight and round again, the arrows among the
 // cells and along the bar, Return and Space acting as a click does, the
 // letter keys wherever the focus is; the focus mark only while the keyboard
 // is in use; the buttons' tooltips.
@@ -62,42 +62,46 @@ protected:
 
 } // namespace
 
-// The first Tab lands on the board, at its centre cell; then the bar's
-// buttons in sight, the strip's three buttons, and round to the board again;
-// Shift+Tab goes back.
-TEST_F(KeyboardTest, TabVisitsBoardBarAndStripInTurn)
+// The first Tab lands on the board, at its centre cell; then the strip's
+// three buttons, the bar's buttons in sight, and from the last of them back
+// to the board; Shift+Tab goes back. With the menu open the bar is eight
+// stops, and folding it away brings the keyboard back to the menu button.
+TEST_F(KeyboardTest, TabVisitsBoardStripAndBarInTurn)
 {
     EXPECT_EQ(QApplication::focusWidget(), Form.get()) << "nothing but the window before the first Tab";
     Tab();
     EXPECT_EQ(QApplication::focusWidget(), &Form->DrawBox());
     EXPECT_EQ(Form->DrawBox().FocusedCell(), 4);
-    Tab();
-    EXPECT_EQ(QApplication::focusWidget(), &Form->ButtonBox());
-    EXPECT_EQ(Form->ButtonBox().FocusedButton(), 0) << "only the menu button is in sight";
     const TTitleStrip &strip = Form->MenuBar();
     for (QWidget *button : {strip.CPanel5, strip.CPanel4, strip.CPanel1}) {
         Tab();
         EXPECT_EQ(QApplication::focusWidget(), button) << button->accessibleName().toStdString();
     }
     Tab();
+    EXPECT_EQ(QApplication::focusWidget(), &Form->ButtonBox());
+    EXPECT_EQ(Form->ButtonBox().FocusedButton(), 0) << "only the menu button is in sight";
+    Tab();
     EXPECT_EQ(QApplication::focusWidget(), &Form->DrawBox()) << "round, past the window";
     Key(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), strip.CPanel1);
+    EXPECT_EQ(QApplication::focusWidget(), &Form->ButtonBox());
 
     // With the menu open the bar is eight stops, back and forth.
-    Form->ButtonBox().ButtonAction(0);
+    Key(Qt::Key_Return, QStringLiteral("\r"));
     Clock->Advance(20 * 16);
-    Tab(2);
-    ASSERT_EQ(QApplication::focusWidget(), &Form->ButtonBox());
     for (int button = 1; button < 8; ++button) {
         Tab();
         EXPECT_EQ(Form->ButtonBox().FocusedButton(), button);
     }
     Tab();
-    EXPECT_EQ(QApplication::focusWidget(), strip.CPanel5);
+    EXPECT_EQ(QApplication::focusWidget(), &Form->DrawBox()) << "from the last button back to the board";
     Key(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), &Form->ButtonBox());
     EXPECT_EQ(Form->ButtonBox().FocusedButton(), 7) << "coming back, at the last button";
+
+    // Folded away, by a screen reader's press say, at once on the menu button.
+    Form->ButtonBox().ButtonAction(0);
+    EXPECT_EQ(Form->ButtonBox().FocusedButton(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), &Form->ButtonBox());
 }
 
 // The arrows move among the cells and stop at the board's edge; Return and
@@ -137,7 +141,8 @@ TEST_F(KeyboardTest, ArrowsChooseACellAndReturnOrSpacePlaysThere)
 // the button as a click does, with the bar's sound.
 TEST_F(KeyboardTest, TheBarsButtonsPressFromTheKeyboard)
 {
-    Tab(2);
+    Tab();
+    Key(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), &Form->ButtonBox());
     Key(Qt::Key_Right);
     EXPECT_EQ(Form->ButtonBox().FocusedButton(), 0) << "the others are out of sight";
@@ -173,7 +178,7 @@ TEST_F(KeyboardTest, LetterKeysActWhereverTheFocusIsAndTheStripPresses)
     }
 
     Form->MenuBar().FixUI().SetEnabled(false);
-    Tab(3); // from the close button round to the full-screen button
+    Tab(2); // from the bar round by the board to the full-screen button
     ASSERT_EQ(QApplication::focusWidget(), Form->MenuBar().CPanel5);
     Key(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_TRUE(Form->Fullscreen());
@@ -201,11 +206,6 @@ TEST_F(KeyboardTest, TheFocusMarkShowsOnlyWhileTheKeyboardIsInUse)
     EXPECT_FALSE(Form->KeyboardUse().InUse());
     EXPECT_NE(CellMark(Shot(), 3), MarkColour) << "gone with the pointer";
 
-    // The bar's button gets a ring just outside it.
-    Tab();
-    const TRect menu = Form->ButtonBox().ButtonRects()[0];
-    EXPECT_EQ(At(Shot(), Form->ButtonBox(), menu.Left - 3, (menu.Top + menu.Bottom) / 2), MarkColour);
-
     // The strip's button takes the look it has under the pointer.
     Tab();
     Ferrow::CPanel &fullScreen = *Form->MenuBar().CPanel5;
@@ -213,6 +213,12 @@ TEST_F(KeyboardTest, TheFocusMarkShowsOnlyWhileTheKeyboardIsInUse)
     EXPECT_EQ(fullScreen.Color(), RGB(128, 128, 128));
     PointerMove(QPoint(8, 320));
     EXPECT_TRUE(fullScreen.ParentBackground());
+
+    // The bar's button gets a ring just outside it.
+    Tab(3);
+    ASSERT_EQ(QApplication::focusWidget(), &Form->ButtonBox());
+    const TRect menu = Form->ButtonBox().ButtonRects()[0];
+    EXPECT_EQ(At(Shot(), Form->ButtonBox(), menu.Left - 3, (menu.Top + menu.Bottom) / 2), MarkColour);
 }
 
 // Resting over a button shows what it is, with its key where it has one;

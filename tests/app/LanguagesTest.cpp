@@ -123,8 +123,11 @@ protected:
         const QRect inside(TDialogFrame::BackgroundInset, TDialogFrame::BackgroundInset,
                            form.width() - 2 * TDialogFrame::BackgroundInset,
                            form.height() - 2 * TDialogFrame::BackgroundInset);
-        for (TLabel *label : form.findChildren<TLabel *>()) {
-            if (label->Caption().isEmpty())
+        // TLabel has no meta-object of its own: findChildren<TLabel *> would
+        // take every widget for one.
+        for (QWidget *child : form.findChildren<QWidget *>()) {
+            const auto *label = dynamic_cast<const TLabel *>(child);
+            if (label == nullptr || label->Caption().isEmpty())
                 continue;
             SCOPED_TRACE(label->objectName().toStdString() + ": " + label->Caption().toStdString());
             const TResolvedFont font = ResolveFont(label->Font, label->Caption());

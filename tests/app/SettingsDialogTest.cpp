@@ -6,6 +6,7 @@
 
 #include "dialogs/SettingsUI.h"
 #include "platform/FileDialog.h"
+#include "tests/support/Colours.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -146,13 +147,15 @@ TEST_F(SettingsDialogTest, LoadSettingsShowsTheFlagsWithoutChangeEvents)
     }
 }
 
-// The Tab key visits the upper options, the three buttons, then the lower
-// options; "Close" ends the dialog with result 1.
-TEST_F(SettingsDialogTest, TabOrderAndCloseResult)
+// The Tab key goes down the dialog as it is laid out: the four options, then
+// the buttons along the bottom from left to right. The check box the
+// keyboard is on wears the window's focus mark, the one the pointer clicked
+// does not. "Close" ends the dialog with result 1.
+TEST_F(SettingsDialogTest, TabGoesDownTheDialogAndShowsTheFocusMark)
 {
     auto form = MakeDialog();
-    const std::vector<QWidget *> order = {form->Option_Sound, form->Option_Anim, form->CButton1, form->CButton2,
-                                          form->CButton3,     form->Option_hint, form->Option_Calc};
+    const std::vector<QWidget *> order = {form->Option_Sound, form->Option_Anim, form->Option_hint, form->Option_Calc,
+                                          form->CButton2,     form->CButton3,    form->CButton1};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget *next = order[i]->nextInFocusChain();
         while (next != nullptr && next->focusPolicy() != Qt::StrongFocus && next != order[i + 1])
@@ -162,6 +165,24 @@ TEST_F(SettingsDialogTest, TabOrderAndCloseResult)
     EXPECT_EQ(form->CButton1->ModalResult(), 1);
     EXPECT_EQ(form->CButton2->ModalResult(), 0);
     EXPECT_EQ(form->CButton3->ModalResult(), 0);
+
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    // Just outside the box's left edge, half-way down: where the ring runs.
+    const auto ringAt = [&form](const QWidget &box) {
+        return QColor(form->grab().toImage().pixel(box.x() - 2, box.y() + box.height() / 2)).rgb();
+    };
+    const QRgb plain = ringAt(*form->Option_hint);
+    form->Option_hint->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(form->FocusMark(), nullptr);
+    EXPECT_TRUE(Near(ringAt(*form->Option_hint), qRgb(127, 255, 212))) << std::hex << ringAt(*form->Option_hint);
+    EXPECT_FALSE(Near(ringAt(*form->Option_Anim), qRgb(127, 255, 212))) << "round the focused box only";
+    form->CButton2->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(form->FocusMark(), nullptr) << "the buttons show their focus themselves";
+
+    ClickControl(*form->Option_Calc);
+    EXPECT_EQ(form->FocusMark(), nullptr);
+    EXPECT_EQ(ringAt(*form->Option_hint), plain);
 }
 
 // The parts where the player finds them, with their texts and symbols.

@@ -199,6 +199,7 @@ TEST_F(DialogsTest, ChildrenComeInTheirOrderAndPlaces)
          {"Label5", {56, 224, 0, 0}},
          {"CImage1", {48, 47, 89, 89}},
          {"Label1", {56, 288, 0, 0}},
+         {"Version", {56, 434, 0, 0}},
          {"CButton1", {439, 422, 177, 49}}},
     };
     for (std::size_t k = 0; k < expected.size(); ++k) {
@@ -424,13 +425,14 @@ TEST_F(DialogsTest, CreditsReadFromTopToBottom)
     EXPECT_EQ(form.Label1->Caption(), QStringLiteral("Pictures: drawn by Trisk's own asset tool"));
     EXPECT_TRUE(form.Label4->Caption().contains(QStringLiteral("Ferrow Software")));
     EXPECT_EQ(form.Label2->Caption(), QStringLiteral("Sound effects: made by Trisk's own asset tool"));
+    EXPECT_EQ(form.Version->Caption(), QStringLiteral("Version " TRISK_VERSION));
     EXPECT_EQ(form.CButton1->Text(), QStringLiteral("Închide"));
     EXPECT_EQ(form.CButton1->ModalResult(), mrOk);
     EXPECT_EQ(form.CImage1->Picture().Width(), 65);
 
-    // Developer, "Sources", sound effects, background: one under the other,
-    // each label as large as its text and inside the picture.
-    const std::vector<TLabel *> order{form.Label4, form.Label5, form.Label2, form.Label1};
+    // Developer, "Sources", sound effects, background, version: one under
+    // the other, each label as large as its text and inside the picture.
+    const std::vector<TLabel *> order{form.Label4, form.Label5, form.Label2, form.Label1, form.Version};
     for (std::size_t i = 0; i < order.size(); ++i) {
         SCOPED_TRACE(order[i]->objectName().toStdString());
         EXPECT_TRUE(order[i]->AutoSize());
