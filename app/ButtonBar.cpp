@@ -282,6 +282,11 @@ void TButtonBar::ToggleMenu()
     expansion.expanded = true;
     expansion.collapsed = true;
     NotifyAccessibleItemState(*this, 0, expansion);
+    // Qt 6.4 passes no change of these states on to the accessibility bus:
+    // the new state also comes as a notification, which screen readers read.
+    FMenuNotice = FMenuExpanded ? tr("Menu expanded") : tr("Menu collapsed");
+    NotifyAccessibleItem(*this, ButtonCount, QAccessible::NameChanged);
+    NotifyAccessibleItem(*this, ButtonCount, QAccessible::ObjectShow);
     // Folding away, the keyboard goes back to the menu button at once, not
     // once the button it was on has sunk.
     if (!FMenuExpanded)
@@ -454,5 +459,13 @@ std::vector<TAccessibleItem> TButtonBar::BarItems()
         button.Press = [this, index] { PressButton(index); };
         items.push_back(std::move(button));
     }
+    if (FButtonRects.empty())
+        return items;
+    TAccessibleItem notice;
+    notice.Role = QAccessible::Notification;
+    notice.Name = FMenuNotice;
+    notice.Bounds = FButtonRects.front();
+    notice.Visible = !FMenuNotice.isEmpty();
+    items.push_back(std::move(notice));
     return items;
 }

@@ -9,7 +9,7 @@
 // arrows, move along them, Return or Space presses the one the keyboard is
 // on. Each button has a tooltip; screen readers know the buttons as push
 // buttons, hear when one comes into sight or sinks out of it, and when the
-// menu opens or closes.
+// menu opens or closes (expanded, collapsed).
 
 #include "app/Actions.h"
 #include "app/KeyboardUse.h"
@@ -136,7 +136,8 @@ private:
     // After the menu moved: the keyboard's button stays in sight, and screen
     // readers hear of every button that came into sight or sank out of it.
     void MenuMoved();
-    // The eight buttons as screen readers know them.
+    // The eight buttons as screen readers know them, then what the bar
+    // last told them.
     std::vector<TAccessibleItem> BarItems();
 
     const TPlayerOptions &FOptions;
@@ -157,4 +158,7 @@ private:
     int FFocusedButton = 0;
     // Which buttons were in sight when screen readers were last told.
     std::vector<bool> FInSight;
+    // The menu's new state, in words: a screen reader that is not told of
+    // the state's change hears it as a notification.
+    QString FMenuNotice;
 };

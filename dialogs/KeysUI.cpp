@@ -61,6 +61,10 @@ int TKeysForm::AddRow(int Top, const QString &Key, const QString &Does)
     TRow row;
     row.Key = AddWrappedLabel(*this, QStringLiteral("Key") + number, KeyLeft, Top, KeyWidth, keyFont, Key);
     row.Does = AddWrappedLabel(*this, QStringLiteral("Does") + number, DoesLeft, Top, DoesWidth, Font, Does);
+    // A screen reader reads the card's texts of three words or more as the
+    // dialog comes up, which would leave out most keys: the row is read
+    // whole, the key first.
+    row.Does->setAccessibleName(tr("%1: %2").arg(Key, Does));
     FRows.push_back(row);
     return Top + std::max(row.Key->height(), row.Does->height()) + RowGap;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // TKeysForm: the keys card, opened with F1. Every key of the main window and
-// what it does, one row each, and a "Close" button that Return and Escape
-// press from anywhere in the card. The rows come from the window, which
-// keeps the one table of its keys.
+// what it does, one row each, read by a screen reader as one sentence ("n,
+// r: Starts a new game."), and a "Close" button that Return and Escape press
+// from anywhere in the card. The rows come from the window, which keeps the
+// one table of its keys.
 //
 // The rows are laid out from their texts: a text wraps within its column
 // and its row grows to hold it, so that a language whose words run longer

@@ -166,14 +166,6 @@
         <translation>%1 let the win slip; %2 would have won.</translation>
     </message>
     <message>
-        <source>X %1, O %2, draws %3</source>
-        <translation>X %1, O %2, draws %3</translation>
-    </message>
-    <message>
-        <source>%1: you %2, computer %3, draws %4</source>
-        <translation>%1: you %2, computer %3, draws %4</translation>
-    </message>
-    <message>
         <source>%1 to move — computer</source>
         <translation>%1 to move — computer</translation>
     </message>
@@ -253,6 +245,74 @@
         <source>Hard</source>
         <translation>Hard</translation>
     </message>
+    <message>
+        <source>%1: you %2, computer %3, draws %4.</source>
+        <translation>%1: you %2, computer %3, draws %4.</translation>
+    </message>
+    <message>
+        <source>X %1, O %2, draws %3.</source>
+        <translation>X %1, O %2, draws %3.</translation>
+    </message>
+    <message>
+        <source>Game over — a draw</source>
+        <translation>Game over — a draw</translation>
+    </message>
+    <message>
+        <source>Game over — %1 won</source>
+        <translation>Game over — %1 won</translation>
+    </message>
+    <message>
+        <source>Computer: %1, %2</source>
+        <translation>Computer: %1, %2</translation>
+    </message>
+    <message>
+        <source>The computer played %1 for you; you are %2 now</source>
+        <translation>The computer played %1 for you; you are %2 now</translation>
+    </message>
+    <message>
+        <source>You are X; the computer is O</source>
+        <translation>You are X; the computer is O</translation>
+    </message>
+    <message>
+        <source>X and O take turns</source>
+        <translation>X and O take turns</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>top left</translation>
+    </message>
+    <message>
+        <source>top centre</source>
+        <translation>top centre</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>top right</translation>
+    </message>
+    <message>
+        <source>centre left</source>
+        <translation>centre left</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>centre right</source>
+        <translation>centre right</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>bottom left</translation>
+    </message>
+    <message>
+        <source>bottom centre</source>
+        <translation>bottom centre</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>bottom right</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -283,6 +343,10 @@
     <message>
         <source>Închide</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -436,6 +500,14 @@
         <source>Game buttons</source>
         <translation>Game buttons</translation>
     </message>
+    <message>
+        <source>Menu expanded</source>
+        <translation>Menu expanded</translation>
+    </message>
+    <message>
+        <source>Menu collapsed</source>
+        <translation>Menu collapsed</translation>
+    </message>
 </context>
 <context>
     <name>TErrorForm</name>
@@ -461,104 +533,104 @@
     <message numerus="yes">
         <source>Found %n build-able win moves, Removed corner vulnerability</source>
         <translation>
-            <numerusform>Found %n build-able win move, Removed corner vulnerability</numerusform>
-            <numerusform>Found %n build-able win moves, Removed corner vulnerability</numerusform>
+            <numerusform>the only cell that gives %1 two in a line, keeping off the corners that would let %2 threaten twice</numerusform>
+            <numerusform>one of %n cells that give %1 two in a line, keeping off the corners that would let %2 threaten twice</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n build-able win moves, Bonus counter-adversary</source>
         <translation>
-            <numerusform>Found %n build-able win move, Bonus counter-adversary</numerusform>
-            <numerusform>Found %n build-able win moves, Bonus counter-adversary</numerusform>
+            <numerusform>the only cell that gives %1 two in a line, and it spoils a line %2 was building</numerusform>
+            <numerusform>of %n cells that give %1 two in a line, the one that also spoils a line %2 was building</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n build-able win moves, Removed corner vulnerability, Bonus counter-adversary</source>
         <translation>
-            <numerusform>Found %n build-able win move, Removed corner vulnerability, Bonus counter-adversary</numerusform>
-            <numerusform>Found %n build-able win moves, Removed corner vulnerability, Bonus counter-adversary</numerusform>
+            <numerusform>the only cell that gives %1 two in a line away from the risky corners, and it spoils a line %2 was building</numerusform>
+            <numerusform>of %n cells that give %1 two in a line away from the risky corners, the one that also spoils a line %2 was building</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n build-able win moves, found duplicate win case. Win guaranteed!</source>
         <translation>
-            <numerusform>Found %n build-able win move, found duplicate win case. Win guaranteed!</numerusform>
-            <numerusform>Found %n build-able win moves, found duplicate win case. Win guaranteed!</numerusform>
+            <numerusform>it gives %1 two lines of two at once: %2 cannot block both</numerusform>
+            <numerusform>it gives %1 two lines of two at once: %2 cannot block both</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n build-able win moves, Removed corner vulnerability, found duplicate win case. Win guaranteed!</source>
         <translation>
-            <numerusform>Found %n build-able win move, Removed corner vulnerability, found duplicate win case. Win guaranteed!</numerusform>
-            <numerusform>Found %n build-able win moves, Removed corner vulnerability, found duplicate win case. Win guaranteed!</numerusform>
+            <numerusform>it gives %1 two lines of two at once: %2 cannot block both</numerusform>
+            <numerusform>it gives %1 two lines of two at once: %2 cannot block both</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n build-able win moves, Bonus counter-adversary, found duplicate win case. Win guaranteed!</source>
         <translation>
-            <numerusform>Found %n build-able win move, Bonus counter-adversary, found duplicate win case. Win guaranteed!</numerusform>
-            <numerusform>Found %n build-able win moves, Bonus counter-adversary, found duplicate win case. Win guaranteed!</numerusform>
+            <numerusform>it gives %1 two lines of two at once: %2 cannot block both</numerusform>
+            <numerusform>it gives %1 two lines of two at once: %2 cannot block both</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n build-able win moves, Removed corner vulnerability, Bonus counter-adversary, found duplicate win case. Win guaranteed!</source>
         <translation>
-            <numerusform>Found %n build-able win move, Removed corner vulnerability, Bonus counter-adversary, found duplicate win case. Win guaranteed!</numerusform>
-            <numerusform>Found %n build-able win moves, Removed corner vulnerability, Bonus counter-adversary, found duplicate win case. Win guaranteed!</numerusform>
+            <numerusform>it gives %1 two lines of two at once: %2 cannot block both</numerusform>
+            <numerusform>it gives %1 two lines of two at once: %2 cannot block both</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n build-able win moves</source>
         <translation>
-            <numerusform>Found %n build-able win move</numerusform>
-            <numerusform>Found %n build-able win moves</numerusform>
+            <numerusform>the only cell that gives %1 two in a line</numerusform>
+            <numerusform>one of %n cells that give %1 two in a line</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n win chances</source>
         <translation>
-            <numerusform>Found %n win chance</numerusform>
-            <numerusform>Found %n win chances</numerusform>
+            <numerusform>it completes a line for %1 and wins</numerusform>
+            <numerusform>it completes a line for %1 and wins (%n ways to win)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n win possibilities for the opponent.</source>
         <translation>
-            <numerusform>Found %n win possibility for the opponent.</numerusform>
-            <numerusform>Found %n win possibilities for the opponent.</numerusform>
+            <numerusform>it blocks %2&apos;s line</numerusform>
+            <numerusform>it blocks one of %n lines %2 could complete</numerusform>
         </translation>
     </message>
     <message>
         <source>Start in a corner</source>
-        <translation>Start in a corner</translation>
+        <translation>a corner is the strongest start</translation>
     </message>
     <message>
         <source>Stop corner strategy</source>
-        <translation>Stop corner strategy</translation>
+        <translation>the centre is the safe answer to %2 in a corner</translation>
     </message>
     <message>
         <source>Stop center strategy</source>
-        <translation>Stop center strategy</translation>
+        <translation>a corner is the safe answer to %2 in the centre</translation>
     </message>
     <message>
         <source>Stop margin strategy</source>
-        <translation>Stop margin strategy</translation>
+        <translation>it answers %2&apos;s first mark on an edge</translation>
     </message>
     <message>
         <source>Found a double build win move for the adversary, stopping his plans...</source>
-        <translation>Found a double build win move for the adversary, stopping his plans...</translation>
+        <translation>it stops %2 from threatening two lines at once</translation>
     </message>
     <message>
         <source>Random piece, Removed corner vulnerability</source>
-        <translation>Random piece, Removed corner vulnerability</translation>
+        <translation>chosen at random</translation>
     </message>
     <message>
         <source>Random piece</source>
-        <translation>Random piece</translation>
+        <translation>chosen at random</translation>
     </message>
     <message>
         <source>Calculated best move at %1. The reason: &quot;%2&quot;</source>
-        <translation>Calculated best move at %1. The reason: &quot;%2&quot;</translation>
+        <translation>Best move: %3 — %2</translation>
     </message>
     <message>
         <source>You cannot place on that cell!</source>
@@ -600,6 +672,21 @@
         <source>The record could not be read and starts afresh. The old file was kept beside it.</source>
         <translation>The record could not be read and starts afresh. The old file was kept beside it.</translation>
     </message>
+    <message>
+        <source>Calculated best move at %1. The reason: &quot;%2&quot;</source>
+        <comment>a hint chosen at random</comment>
+        <translation>Hint: %3, chosen at random — no move is better</translation>
+    </message>
+    <message>
+        <source>Calculated best move at %1. The reason: &quot;%2&quot;</source>
+        <comment>a hint</comment>
+        <translation>Hint: %3 — %2</translation>
+    </message>
+    <message>
+        <source>Calculated best move at %1. The reason: &quot;%2&quot;</source>
+        <comment>a move chosen at random</comment>
+        <translation>No better move: %3, chosen at random</translation>
+    </message>
 </context>
 <context>
     <name>TGameSession</name>
@@ -625,6 +712,10 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

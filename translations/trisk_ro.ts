@@ -166,14 +166,6 @@
         <translation>%1 a ratat victoria; %2 ar fi câștigat.</translation>
     </message>
     <message>
-        <source>X %1, O %2, draws %3</source>
-        <translation>X %1, O %2, remize %3</translation>
-    </message>
-    <message>
-        <source>%1: you %2, computer %3, draws %4</source>
-        <translation>%1: tu %2, calculatorul %3, remize %4</translation>
-    </message>
-    <message>
         <source>%1 to move — computer</source>
         <translation>%1 la mutare — calculatorul</translation>
     </message>
@@ -253,6 +245,74 @@
         <source>Hard</source>
         <translation>Greu</translation>
     </message>
+    <message>
+        <source>%1: you %2, computer %3, draws %4.</source>
+        <translation>%1: tu %2, calculatorul %3, remize %4.</translation>
+    </message>
+    <message>
+        <source>X %1, O %2, draws %3.</source>
+        <translation>X %1, O %2, remize %3.</translation>
+    </message>
+    <message>
+        <source>Game over — a draw</source>
+        <translation>Joc încheiat — remiză</translation>
+    </message>
+    <message>
+        <source>Game over — %1 won</source>
+        <translation>Joc încheiat — %1 a câștigat</translation>
+    </message>
+    <message>
+        <source>Computer: %1, %2</source>
+        <translation>Calculatorul: %1, %2</translation>
+    </message>
+    <message>
+        <source>The computer played %1 for you; you are %2 now</source>
+        <translation>Calculatorul a jucat %1 pentru tine; acum ești %2</translation>
+    </message>
+    <message>
+        <source>You are X; the computer is O</source>
+        <translation>Tu ești X; calculatorul este O</translation>
+    </message>
+    <message>
+        <source>X and O take turns</source>
+        <translation>X și O mută pe rând</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>stânga sus</translation>
+    </message>
+    <message>
+        <source>top centre</source>
+        <translation>mijloc sus</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>dreapta sus</translation>
+    </message>
+    <message>
+        <source>centre left</source>
+        <translation>stânga mijloc</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centru</translation>
+    </message>
+    <message>
+        <source>centre right</source>
+        <translation>dreapta mijloc</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>stânga jos</translation>
+    </message>
+    <message>
+        <source>bottom centre</source>
+        <translation>mijloc jos</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>dreapta jos</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -283,6 +343,10 @@
     <message>
         <source>Închide</source>
         <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versiunea %1</translation>
     </message>
 </context>
 <context>
@@ -436,6 +500,14 @@
         <source>Game buttons</source>
         <translation>Butoanele jocului</translation>
     </message>
+    <message>
+        <source>Menu expanded</source>
+        <translation>Meniu extins</translation>
+    </message>
+    <message>
+        <source>Menu collapsed</source>
+        <translation>Meniu restrâns</translation>
+    </message>
 </context>
 <context>
     <name>TErrorForm</name>
@@ -461,114 +533,114 @@
     <message numerus="yes">
         <source>Found %n build-able win moves, Removed corner vulnerability</source>
         <translation>
-            <numerusform>Am găsit %n mutare constructivă, am eliminat vulnerabilitatea colțurilor</numerusform>
-            <numerusform>Am găsit %n mutări constructive, am eliminat vulnerabilitatea colțurilor</numerusform>
-            <numerusform>Am găsit %n de mutări constructive, am eliminat vulnerabilitatea colțurilor</numerusform>
+            <numerusform>singura căsuță care îi dă lui %1 două într-o linie, departe de colțurile care l-ar lăsa pe %2 să amenințe de două ori</numerusform>
+            <numerusform>una din cele %n căsuțe care îi dau lui %1 două într-o linie, departe de colțurile care l-ar lăsa pe %2 să amenințe de două ori</numerusform>
+            <numerusform>una din cele %n de căsuțe care îi dau lui %1 două într-o linie, departe de colțurile care l-ar lăsa pe %2 să amenințe de două ori</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n build-able win moves, Bonus counter-adversary</source>
         <translation>
-            <numerusform>Am găsit %n mutare constructivă, bonus contra adversarului</numerusform>
-            <numerusform>Am găsit %n mutări constructive, bonus contra adversarului</numerusform>
-            <numerusform>Am găsit %n de mutări constructive, bonus contra adversarului</numerusform>
+            <numerusform>singura căsuță care îi dă lui %1 două într-o linie, și strică o linie pe care o construia %2</numerusform>
+            <numerusform>din cele %n căsuțe care îi dau lui %1 două într-o linie, cea care strică și o linie pe care o construia %2</numerusform>
+            <numerusform>din cele %n de căsuțe care îi dau lui %1 două într-o linie, cea care strică și o linie pe care o construia %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n build-able win moves, Removed corner vulnerability, Bonus counter-adversary</source>
         <translation>
-            <numerusform>Am găsit %n mutare constructivă, am eliminat vulnerabilitatea colțurilor, bonus contra adversarului</numerusform>
-            <numerusform>Am găsit %n mutări constructive, am eliminat vulnerabilitatea colțurilor, bonus contra adversarului</numerusform>
-            <numerusform>Am găsit %n de mutări constructive, am eliminat vulnerabilitatea colțurilor, bonus contra adversarului</numerusform>
+            <numerusform>singura căsuță care îi dă lui %1 două într-o linie departe de colțurile riscante, și strică o linie pe care o construia %2</numerusform>
+            <numerusform>din cele %n căsuțe care îi dau lui %1 două într-o linie departe de colțurile riscante, cea care strică și o linie pe care o construia %2</numerusform>
+            <numerusform>din cele %n de căsuțe care îi dau lui %1 două într-o linie departe de colțurile riscante, cea care strică și o linie pe care o construia %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n build-able win moves, found duplicate win case. Win guaranteed!</source>
         <translation>
-            <numerusform>Am găsit %n mutare constructivă, am găsit un caz dublu de câștig. Victorie garantată!</numerusform>
-            <numerusform>Am găsit %n mutări constructive, am găsit un caz dublu de câștig. Victorie garantată!</numerusform>
-            <numerusform>Am găsit %n de mutări constructive, am găsit un caz dublu de câștig. Victorie garantată!</numerusform>
+            <numerusform>îi dă lui %1 două linii de câte două deodată: %2 nu le poate bloca pe amândouă</numerusform>
+            <numerusform>îi dă lui %1 două linii de câte două deodată: %2 nu le poate bloca pe amândouă</numerusform>
+            <numerusform>îi dă lui %1 două linii de câte două deodată: %2 nu le poate bloca pe amândouă</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n build-able win moves, Removed corner vulnerability, found duplicate win case. Win guaranteed!</source>
         <translation>
-            <numerusform>Am găsit %n mutare constructivă, am eliminat vulnerabilitatea colțurilor, am găsit un caz dublu de câștig. Victorie garantată!</numerusform>
-            <numerusform>Am găsit %n mutări constructive, am eliminat vulnerabilitatea colțurilor, am găsit un caz dublu de câștig. Victorie garantată!</numerusform>
-            <numerusform>Am găsit %n de mutări constructive, am eliminat vulnerabilitatea colțurilor, am găsit un caz dublu de câștig. Victorie garantată!</numerusform>
+            <numerusform>îi dă lui %1 două linii de câte două deodată: %2 nu le poate bloca pe amândouă</numerusform>
+            <numerusform>îi dă lui %1 două linii de câte două deodată: %2 nu le poate bloca pe amândouă</numerusform>
+            <numerusform>îi dă lui %1 două linii de câte două deodată: %2 nu le poate bloca pe amândouă</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n build-able win moves, Bonus counter-adversary, found duplicate win case. Win guaranteed!</source>
         <translation>
-            <numerusform>Am găsit %n mutare constructivă, bonus contra adversarului, am găsit un caz dublu de câștig. Victorie garantată!</numerusform>
-            <numerusform>Am găsit %n mutări constructive, bonus contra adversarului, am găsit un caz dublu de câștig. Victorie garantată!</numerusform>
-            <numerusform>Am găsit %n de mutări constructive, bonus contra adversarului, am găsit un caz dublu de câștig. Victorie garantată!</numerusform>
+            <numerusform>îi dă lui %1 două linii de câte două deodată: %2 nu le poate bloca pe amândouă</numerusform>
+            <numerusform>îi dă lui %1 două linii de câte două deodată: %2 nu le poate bloca pe amândouă</numerusform>
+            <numerusform>îi dă lui %1 două linii de câte două deodată: %2 nu le poate bloca pe amândouă</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n build-able win moves, Removed corner vulnerability, Bonus counter-adversary, found duplicate win case. Win guaranteed!</source>
         <translation>
-            <numerusform>Am găsit %n mutare constructivă, am eliminat vulnerabilitatea colțurilor, bonus contra adversarului, am găsit un caz dublu de câștig. Victorie garantată!</numerusform>
-            <numerusform>Am găsit %n mutări constructive, am eliminat vulnerabilitatea colțurilor, bonus contra adversarului, am găsit un caz dublu de câștig. Victorie garantată!</numerusform>
-            <numerusform>Am găsit %n de mutări constructive, am eliminat vulnerabilitatea colțurilor, bonus contra adversarului, am găsit un caz dublu de câștig. Victorie garantată!</numerusform>
+            <numerusform>îi dă lui %1 două linii de câte două deodată: %2 nu le poate bloca pe amândouă</numerusform>
+            <numerusform>îi dă lui %1 două linii de câte două deodată: %2 nu le poate bloca pe amândouă</numerusform>
+            <numerusform>îi dă lui %1 două linii de câte două deodată: %2 nu le poate bloca pe amândouă</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n build-able win moves</source>
         <translation>
-            <numerusform>Am găsit %n mutare constructivă</numerusform>
-            <numerusform>Am găsit %n mutări constructive</numerusform>
-            <numerusform>Am găsit %n de mutări constructive</numerusform>
+            <numerusform>singura căsuță care îi dă lui %1 două într-o linie</numerusform>
+            <numerusform>una din cele %n căsuțe care îi dau lui %1 două într-o linie</numerusform>
+            <numerusform>una din cele %n de căsuțe care îi dau lui %1 două într-o linie</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n win chances</source>
         <translation>
-            <numerusform>Am găsit %n șansă de câștig</numerusform>
-            <numerusform>Am găsit %n șanse de câștig</numerusform>
-            <numerusform>Am găsit %n de șanse de câștig</numerusform>
+            <numerusform>completează o linie pentru %1 și câștigă</numerusform>
+            <numerusform>completează o linie pentru %1 și câștigă (%n moduri de a câștiga)</numerusform>
+            <numerusform>completează o linie pentru %1 și câștigă (%n de moduri de a câștiga)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Found %n win possibilities for the opponent.</source>
         <translation>
-            <numerusform>Am găsit %n posibilitate de câștig pentru adversar.</numerusform>
-            <numerusform>Am găsit %n posibilități de câștig pentru adversar.</numerusform>
-            <numerusform>Am găsit %n de posibilități de câștig pentru adversar.</numerusform>
+            <numerusform>blochează linia lui %2</numerusform>
+            <numerusform>blochează una din cele %n linii pe care %2 le-ar putea completa</numerusform>
+            <numerusform>blochează una din cele %n de linii pe care %2 le-ar putea completa</numerusform>
         </translation>
     </message>
     <message>
         <source>Start in a corner</source>
-        <translation>Încep într-un colț</translation>
+        <translation>un colț este cel mai bun început</translation>
     </message>
     <message>
         <source>Stop corner strategy</source>
-        <translation>Opresc strategia colțului</translation>
+        <translation>centrul este răspunsul sigur când %2 ia un colț</translation>
     </message>
     <message>
         <source>Stop center strategy</source>
-        <translation>Opresc strategia centrului</translation>
+        <translation>un colț este răspunsul sigur când %2 ia centrul</translation>
     </message>
     <message>
         <source>Stop margin strategy</source>
-        <translation>Opresc strategia marginii</translation>
+        <translation>răspunde primei mutări a lui %2, pe o latură</translation>
     </message>
     <message>
         <source>Found a double build win move for the adversary, stopping his plans...</source>
-        <translation>Am găsit o mutare dublă a adversarului, îi opresc planurile...</translation>
+        <translation>îl oprește pe %2 să amenințe două linii deodată</translation>
     </message>
     <message>
         <source>Random piece, Removed corner vulnerability</source>
-        <translation>Piesă la întâmplare, am eliminat vulnerabilitatea colțurilor</translation>
+        <translation>aleasă la întâmplare</translation>
     </message>
     <message>
         <source>Random piece</source>
-        <translation>Piesă la întâmplare</translation>
+        <translation>aleasă la întâmplare</translation>
     </message>
     <message>
         <source>Calculated best move at %1. The reason: &quot;%2&quot;</source>
-        <translation>Cea mai bună mutare calculată: %1. Motivul: „%2”</translation>
+        <translation>Cea mai bună mutare: %3 — %2</translation>
     </message>
     <message>
         <source>You cannot place on that cell!</source>
@@ -610,6 +682,21 @@
         <source>The record could not be read and starts afresh. The old file was kept beside it.</source>
         <translation>Istoricul nu a putut fi citit și începe de la zero. Fișierul vechi a fost păstrat alături.</translation>
     </message>
+    <message>
+        <source>Calculated best move at %1. The reason: &quot;%2&quot;</source>
+        <comment>a hint chosen at random</comment>
+        <translation>Indiciu: %3, aleasă la întâmplare — nicio mutare nu e mai bună</translation>
+    </message>
+    <message>
+        <source>Calculated best move at %1. The reason: &quot;%2&quot;</source>
+        <comment>a hint</comment>
+        <translation>Indiciu: %3 — %2</translation>
+    </message>
+    <message>
+        <source>Calculated best move at %1. The reason: &quot;%2&quot;</source>
+        <comment>a move chosen at random</comment>
+        <translation>Nicio mutare mai bună: %3, aleasă la întâmplare</translation>
+    </message>
 </context>
 <context>
     <name>TGameSession</name>
@@ -635,6 +722,10 @@
     <message>
         <source>Close</source>
         <translation>Închide</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -677,7 +768,7 @@
     </message>
     <message>
         <source>Show computer calculations</source>
-        <translation>Arată calculele calculatorului</translation>
+        <translation>Arată cum gândește calculatorul</translation>
     </message>
     <message>
         <source>Eroare texturi</source>
@@ -769,7 +860,7 @@
     </message>
     <message>
         <source>Play again</source>
-        <translation>Joacă din nou</translation>
+        <translation>Joc nou</translation>
     </message>
     <message>
         <source>Close</source>

@@ -225,8 +225,9 @@ TEST_F(AccessibilityTest, SunkButtonsAreOutOfSightUntilTheMenuOpensThenNewGameSt
     QCoreApplication::processEvents();
     EXPECT_EQ(Form->Game().Board[4].Content, TContent::X) << "a hidden button does nothing";
 
-    // Opening the menu is heard as the menu button's change and, one by
-    // one, the seven buttons coming into sight.
+    // Opening the menu is heard as the menu button's change, in words as a
+    // notification for a bridge that passes no change of state on, and, one
+    // by one, the seven buttons coming into sight.
     Press(menu);
     EXPECT_TRUE(menu->state().expanded);
     const auto expansion = std::find_if(FHeard.begin(), FHeard.end(), [](const THeard &h) {
@@ -240,7 +241,7 @@ TEST_F(AccessibilityTest, SunkButtonsAreOutOfSightUntilTheMenuOpensThenNewGameSt
                             "Difficulty: Hard"};
     for (const QString &name : shown)
         EXPECT_FALSE(Find(name)->state().invisible) << name.toStdString();
-    EXPECT_EQ(NamesTold(QAccessible::ObjectShow), shown);
+    EXPECT_EQ(NamesTold(QAccessible::ObjectShow), QStringList{QStringLiteral("Menu expanded")} + shown);
 
     Sounds->Started.clear();
     Press(newGame);
@@ -259,6 +260,10 @@ TEST_F(AccessibilityTest, SunkButtonsAreOutOfSightUntilTheMenuOpensThenNewGameSt
             buttonsRenamed << h.Name;
     EXPECT_EQ(buttonsRenamed, (QStringList{QStringLiteral("Opponent: computer"), QStringLiteral("Difficulty: Too Easy")}));
     EXPECT_NE(Find(QStringLiteral("Opponent: computer")), nullptr);
+    // The difficulty's record, which its tooltip shows, is its description.
+    Form->Game().Record.Levels[0] = TLevelRecord{3, 1, 5};
+    EXPECT_EQ(Find(QStringLiteral("Difficulty: Too Easy"))->text(QAccessible::Description),
+              QStringLiteral("Too Easy: you 3, computer 1, draws 5."));
 }
 
 TEST_F(AccessibilityTest, TitleStripButtonsPressAndTheFullScreenOneSaysWhatItDoes)
@@ -514,6 +519,27 @@ TEST_F(AccessibilityTest, TheEndIsToldAndTheDialogReadsTheRecord)
                                   QStringLiteral("X, centre left. Computer: O, bottom left. O has won: top right, "
                                                  "centre, bottom left."),
                                   QStringLiteral("O has won!")}));
+}
+
+// As the window comes up, the board's first news says whose turn it is and
+// which side the player has.
+TEST_F(AccessibilityTest, TheFirstNewsSaysWhoseTurnAndWhichSide)
+{
+    for (const bool againstComputer : {true, false}) {
+        SCOPED_TRACE(againstComputer);
+        Form.reset();
+        FHeard.clear();
+        StartWindow(false);
+        Form->Game().Options.PlayWithPC = againstComputer;
+        Form->show();
+        QCoreApplication::processEvents();
+        QStringList told;
+        for (const THeard &h : FHeard)
+            if (h.Type == QAccessible::ObjectShow && h.Role == QAccessible::Notification)
+                told << h.Name;
+        EXPECT_EQ(told, QStringList{againstComputer ? QStringLiteral("New game, X to move. You are X; the computer is O.")
+                                                    : QStringLiteral("New game, X to move. X and O take turns.")});
+    }
 }
 
 // Whose turn it is shows after the name in the title strip, and in full

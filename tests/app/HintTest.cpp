@@ -144,3 +144,49 @@ TEST_F(HintTest, SecondHintMovesTheMarkButKeepsThePeriod)
     EXPECT_FALSE(Form->DrawBox().ClearHighlight().Enabled());
     EXPECT_EQ(ShownAtCell(4), CellColour);
 }
+
+// With the computer's calculations shown, the hint comes with its
+// explanation in the banner, which stays opaque for as long as it takes to
+// read it: the mark stays with it, at least the 1.5 s, and goes once the
+// banner starts to fade. A move ends it at once, and the next hint has its
+// own 1.5 s.
+TEST_F(HintTest, TheMarkStaysWhileItsExplanationIsReadAndGoesWithAMove)
+{
+    StartWindow();
+    TGame &game = Form->Game();
+    game.Options.PlayWithPC = false;
+    game.Options.ShowCalculations = true;
+    Form->GiveHint(); // a corner, explained
+    const int32_t hinted = game.HighlightedCell;
+    ASSERT_NE(hinted, -1);
+    const TNotificationBanner &banner = Form->DrawBox().Banner();
+    ASSERT_GT(BannerOpaqueMs(banner.Text(), 16), 2000) << "an explanation is read longer than 1.5 s";
+
+    Clock->Advance(1500);
+    int waited = 1500;
+    while (banner.FullyOpaque()) {
+        EXPECT_EQ(game.HighlightedCell, hinted) << "at " << waited << " ms, the explanation still opaque";
+        Clock->Advance(16);
+        waited += 16;
+    }
+    Clock->Advance(16);
+    EXPECT_EQ(game.HighlightedCell, -1) << "gone as the explanation fades, at " << waited << " ms";
+    EXPECT_FALSE(Form->DrawBox().ClearHighlight().Enabled());
+    EXPECT_FALSE(Form->DrawBox().HintBannerWatch().Enabled());
+    EXPECT_EQ(ShownAtCell(hinted), CellColour);
+
+    // A move takes the mark away at once.
+    Form->GiveHint();
+    ASSERT_NE(game.HighlightedCell, -1);
+    Form->DrawBox().PressCell(game.HighlightedCell == 4 ? 0 : 4);
+    EXPECT_EQ(game.HighlightedCell, -1);
+    EXPECT_FALSE(Form->DrawBox().ClearHighlight().Enabled());
+    // The next hint stays its whole period, whatever the last one's timer.
+    game.Options.ShowCalculations = false;
+    Clock->Advance(700);
+    Form->GiveHint();
+    Clock->Advance(1499);
+    EXPECT_NE(game.HighlightedCell, -1);
+    Clock->Advance(1);
+    EXPECT_EQ(game.HighlightedCell, -1);
+}

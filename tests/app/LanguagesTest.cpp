@@ -17,10 +17,14 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -61,29 +65,150 @@ TEST(Languages, TheSystemsListChoosesOneCatalogue)
         << "a catalogue goes with its translator";
 }
 
-// The game core's sentences come out whole in the player's language, the
-// numbers in their place and the count in the right plural.
-TEST(Languages, TheGameCoresSentencesAreTranslatedWhole)
+// Keeps the computer player's explanations as the core words them.
+class TExplanations : public TGameServices {
+public:
+    std::vector<TGameText> Posted;
+
+    void ShowNotification(const TGameText &Text) override { Posted.push_back(Text); }
+    void PlaySoundEffect(const std::string &) override {}
+    void RedrawAll() override {}
+    void RenderBoard() override {}
+    void InvalidateBoard() override {}
+    void MakeError(const TGameText &, const TGameText &) override {}
+    void BoardNews(const TBoardNews &) override {}
+    int ShowEndGameDialog(const TGameEnd &) override { return CloseResult; }
+    void CloseMainWindow() override {}
+};
+
+void SetBoard(TGame &Game, const char *Cells)
 {
-    const TGameText reason = TrText("TGame", "Calculated best move at %1. The reason: \"%2\"")
-                                 .With(PlainText("2"))
-                                 .With(TrCountText("TGame", "Found %n build-able win moves, Removed corner vulnerability, "
-                                                            "Bonus counter-adversary")
-                                           .Counting(1));
-    EXPECT_EQ(Translated(reason).toStdString(), reason.Render()) << "no catalogue: the program's own words";
-    EXPECT_EQ(reason.Render(), "Calculated best move at 2. The reason: \"Found 1 build-able win moves, Removed corner "
-                               "vulnerability, Bonus counter-adversary\"");
-    {
-        const auto english = InstallTranslations(*qApp, {QStringLiteral("en")});
-        EXPECT_EQ(Translated(reason), QStringLiteral("Calculated best move at 2. The reason: \"Found 1 build-able win "
-                                                     "move, Removed corner vulnerability, Bonus counter-adversary\""));
+    int marks = 0;
+    for (std::size_t i = 0; i < CellCount; ++i) {
+        Game.Board[i].Content = Cells[i] == 'X' ? TContent::X : Cells[i] == 'O' ? TContent::O : TContent::Empty;
+        marks += Cells[i] == '.' ? 0 : 1;
     }
+    Game.CurrentTurn = marks % 2 == 0 ? TContent::X : TContent::O;
+}
+
+// The computer's explanations come out whole in the player's language. The
+// program's own words keep the cell's number; the catalogues name the cell
+// by its place and the sides by their marks, word a hint as a hint and a
+// cell chosen at random as no better than the others, and count in the
+// right plural.
+TEST(Languages, TheComputersExplanationsSayWhereAndWhyInPlainWords)
+{
+    TExplanations services;
+    TGame game(services, 1u);
+    game.Options.ShowCalculations = true;
+    struct Case {
+        const char *Name;
+        const char *Board; // the side to move follows from the marks
+        TChoicePurpose Purpose;
+        const char *C, *English, *Romanian;
+    };
+    const Case cases[] = {
+        {"a block", "XX..O....", TChoicePurpose::cpMove,
+         "Calculated best move at 3. The reason: \"Found 1 win possibilities for the opponent.\"",
+         "Best move: top right — it blocks X's line", "Cea mai bună mutare: dreapta sus — blochează linia lui X"},
+        {"a hint, with every remark of the build rule", "X...O...X", TChoicePurpose::cpHint,
+         "Calculated best move at 2. The reason: \"Found 4 build-able win moves, Removed corner vulnerability, Bonus "
+         "counter-adversary\"",
+         "Hint: top centre — of 4 cells that give O two in a line away from the risky corners, the one that also "
+         "spoils a line X was building",
+         "Indiciu: mijloc sus — din cele 4 căsuțe care îi dau lui O două într-o linie departe de colțurile riscante, "
+         "cea care strică și o linie pe care o construia X"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetBoard(game, c.Board);
+        services.Posted.clear();
+        game.CalculateBestMove(game.CurrentTurn, TGame::HardestLevel, c.Purpose);
+        ASSERT_EQ(services.Posted.size(), 1u);
+        const TGameText &text = services.Posted.front();
+        EXPECT_EQ(text.Render(), c.C);
+        EXPECT_EQ(Translated(text).toStdString(), c.C) << "no catalogue: the program's own words";
+        const auto english = InstallTranslations(*qApp, {QStringLiteral("en")});
+        EXPECT_EQ(Translated(text), QString::fromUtf8(c.English));
+        const auto romanian = InstallTranslations(*qApp, {QStringLiteral("ro")});
+        EXPECT_EQ(Translated(text), QString::fromUtf8(c.Romanian));
+    }
+
+    // Counts in each language's plural forms.
+    const auto wins = [](int count) {
+        return TrCountText("TGame", "Found %n win chances").Counting(count).With(PlainText("X")).With(PlainText("O"));
+    };
+    EXPECT_EQ(wins(1).Render(), "Found 1 win chances") << "the program's own words stand as they are";
+    const auto english = InstallTranslations(*qApp, {QStringLiteral("en")});
+    EXPECT_EQ(Translated(wins(1)), QStringLiteral("it completes a line for X and wins"));
+    EXPECT_EQ(Translated(wins(2)), QStringLiteral("it completes a line for X and wins (2 ways to win)"));
     const auto romanian = InstallTranslations(*qApp, {QStringLiteral("ro")});
-    EXPECT_EQ(Translated(reason), QStringLiteral("Cea mai bună mutare calculată: 2. Motivul: „Am găsit 1 mutare "
-                                                 "constructivă, am eliminat vulnerabilitatea colțurilor, bonus contra "
-                                                 "adversarului”"));
-    const TGameText many = TrCountText("TGame", "Found %n win chances").Counting(20);
-    EXPECT_EQ(Translated(many), QStringLiteral("Am găsit 20 de șanse de câștig"));
+    EXPECT_EQ(Translated(wins(2)), QStringLiteral("completează o linie pentru X și câștigă (2 moduri de a câștiga)"));
+    EXPECT_EQ(Translated(wins(20)),
+              QStringLiteral("completează o linie pentru X și câștigă (20 de moduri de a câștiga)"));
+}
+
+// Every explanation the computer can give, in every position of a game, at
+// every level, for a move and for a hint: in English it names the cell by
+// its place at the start, keeps none of the rules' inner words, and leaves
+// no argument unfilled in either catalogue.
+TEST(Languages, NoExplanationKeepsACellNumberOrTheRulesWords)
+{
+    TExplanations services;
+    TGame game(services, 7u);
+    game.Options.ShowCalculations = true;
+    struct TExplained {
+        int32_t Cell;
+        TChoicePurpose Purpose;
+        TGameText Text;
+    };
+    // One of each, by the program's own words and the side that moved.
+    std::map<std::string, TExplained> explained;
+    std::set<TContents> positions;
+    const std::function<void()> visit = [&] {
+        if (game.CheckWinner() != TContent::Empty || game.BoardFull() || !positions.insert(ContentsOf(game.Board)).second)
+            return;
+        for (const uint8_t level : {0, 1, 2, 3})
+            for (const TChoicePurpose purpose : {TChoicePurpose::cpMove, TChoicePurpose::cpHint}) {
+                services.Posted.clear();
+                const int32_t cell = game.CalculateBestMove(game.CurrentTurn, level, purpose);
+                ASSERT_EQ(services.Posted.size(), 1u);
+                const std::string key = services.Posted.front().Render() + (purpose == TChoicePurpose::cpHint ? "h" : "m") +
+                                        (game.CurrentTurn == TContent::X ? "X" : "O");
+                explained.emplace(key, TExplained{cell, purpose, services.Posted.front()});
+            }
+        for (std::size_t i = 0; i < CellCount; ++i) {
+            if (game.Board[i].Content != TContent::Empty)
+                continue;
+            const TContent turn = game.CurrentTurn;
+            game.Board[i].Content = turn;
+            game.CurrentTurn = Opponent(turn);
+            visit();
+            game.Board[i].Content = TContent::Empty;
+            game.CurrentTurn = turn;
+        }
+    };
+    visit();
+    EXPECT_GT(explained.size(), 100u) << "the sweep saw the rules' many reasons";
+
+    const QRegularExpression innerWords(QStringLiteral("margin|build-able|counter-adversary|adversary|Found|"
+                                                       "Calculated|possibilit"));
+    for (const char *language : {"en", "ro"}) {
+        const auto catalogue = InstallTranslations(*qApp, {QString::fromLatin1(language)});
+        for (const auto &[key, e] : explained) {
+            const QString said = Translated(e.Text);
+            EXPECT_FALSE(said.contains(QLatin1Char('%'))) << said.toStdString();
+            if (std::string(language) != "en")
+                continue;
+            const QString place = CellPlaceName(e.Cell).toLower();
+            const QString head = e.Purpose == TChoicePurpose::cpHint ? QStringLiteral("Hint: ") + place
+                                                                     : QStringLiteral("move: ") + place;
+            EXPECT_TRUE(said.startsWith(head) || said.startsWith(QStringLiteral("Best ") + head) ||
+                        said.startsWith(QStringLiteral("No better ") + head))
+                << said.toStdString();
+            EXPECT_FALSE(innerWords.match(said).hasMatch()) << said.toStdString();
+        }
+    }
 }
 
 struct TLanguage {

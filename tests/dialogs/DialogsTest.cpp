@@ -495,6 +495,14 @@ TEST_F(DialogsTest, KeysCardListsEveryKey)
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->role(), QAccessible::Dialog);
     EXPECT_EQ(card->text(QAccessible::Name), QStringLiteral("Keys"));
+    // A screen reader reads each row whole, the key first: it passes by
+    // texts of fewer than three words, as most keys are.
+    for (const TKeysForm::TRow &row : form.Rows()) {
+        QAccessibleInterface *does = QAccessible::queryAccessibleInterface(row.Does);
+        EXPECT_EQ(does->text(QAccessible::Name), row.Key->Caption() + QStringLiteral(": ") + row.Does->Caption());
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Rows().front().Does)->text(QAccessible::Name),
+              QStringLiteral("n, r: Starts a new game."));
 }
 
 TEST_F(DialogsTest, KeysCardClosesOnReturnOrEscape)

@@ -3,9 +3,12 @@
 as a screen reader does (ScreenReader.sh sets the bus up).
 
 Checks, in order:
+  0. As the window comes up, whose turn it is and who plays is told as a
+     notification.
   1. Tab brings the focus onto a board cell; Return places X there.
   2. A cell whose mark changes sends a name change; the move, and the
-     computer's move asked for with "a", are each told as a notification.
+     computer's move asked for with "a" (told as the computer's), are each
+     told as a notification.
   3. A new banner text comes into sight as a notification holding the text.
   4. During the pause before the end-of-game dialog the board answers
      within 100 ms; the dialog is named by the result it shows.
@@ -13,6 +16,7 @@ Checks, in order:
      boxes toggle; Return toggles the focused one; Escape closes it.
   6. A press of the bar's Settings button through the bus is answered
      within 2 s, though it opens a modal dialog.
+  7. The keys card (F1) reads each row as the key and what it does.
 """
 
 import subprocess
@@ -117,6 +121,11 @@ try:
     subprocess.run(["xdotool", "search", "--sync", "--name", "Velka", "windowactivate", "--sync"], check=True)
     pump(0.5)
 
+    # 0. The first news: whose turn, and who plays.
+    check(until(lambda: told("object:state-changed:showing", "notification",
+                             "New game, X to move. X and O take turns.")),
+          "the start is told: whose turn and who plays")
+
     # 1. The first Tab lands on the board's centre cell; Return plays there.
     heard.clear()
     keys("Tab")
@@ -137,7 +146,7 @@ try:
     # The computer's move, asked for: the centre against a corner.
     heard.clear()
     keys("a")
-    check(until(lambda: told("object:state-changed:showing", "notification", "O, centre.")),
+    check(until(lambda: told("object:state-changed:showing", "notification", "Computer: O, centre.")),
           "the computer's move is told as a notification (%s)" % [h[2] for h in heard if h[1] == "notification"])
 
     # 3. A banner comes into sight as a notification.
@@ -198,6 +207,14 @@ try:
               "Return toggles the focused check box")
         keys("Escape")
         check(until(lambda: find(application(), named("dialog", "Settings")) is None), "Escape closes the settings")
+
+    # 7. The keys card: each row read as the key and what it does.
+    keys("F1")
+    until(lambda: find(application(), named("dialog", "Keys")) is not None)
+    card = find(application(), named("dialog", "Keys"))
+    check(card is not None and find(card, named("label", "n, r: Starts a new game.")) is not None,
+          "the keys card reads a row as its key and what it does")
+    keys("Escape")
 finally:
     program.terminate()
     try:
