@@ -219,7 +219,8 @@ void TBoardView::DrawLastMoveMark(TCanvas &Canvas, const TRect &R) const
         return;
     const TPoint at(R.Right - dot - LastMoveDotRing, R.Bottom - dot - LastMoveDotRing);
     const TPoint to(at.X + 1, at.Y);
-    for (const auto &[color, width] : {std::pair{clBlack, dot + 2 * LastMoveDotRing}, std::pair{LastMoveMarkColor, dot}}) {
+    const std::pair<TColor, int32_t> strokes[] = {{clBlack, dot + 2 * LastMoveDotRing}, {LastMoveMarkColor, dot}};
+    for (const auto &[color, width] : strokes) {
         TGPPen pen(MakeColor(255, GetRValue(color), GetGValue(color), GetBValue(color)), static_cast<float>(width));
         pen.SetLineCap(LineCap::Round);
         Ferrow::GdiplusLine(Canvas, at, to, pen);

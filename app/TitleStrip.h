@@ -6,9 +6,9 @@
 // screen the window does not move and the full-screen button offers the way
 // back.
 //
-// The three buttons are the last stops of the window's Tab order; Return or
-// Space presses the one the keyboard is on, which shows the look it has
-// under the pointer. Each has a tooltip.
+// The three buttons come after the board in the window's Tab order, before
+// the bar; Return or Space presses the one the keyboard is on, which shows
+// the look it has under the pointer. Each has a tooltip.
 
 #include "app/KeyboardUse.h"
 #include "pack/visual/Panels.h"

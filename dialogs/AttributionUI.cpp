@@ -7,9 +7,8 @@ TAboutForm::TAboutForm(QWidget *AOwner) : TDialogFrame(AOwner, 640, 500, tr("Cre
 
     // Top to bottom: emblem and heading, who made it, "Sources", the sounds,
     // the pictures; the version at the bottom left, the button at the bottom
-    // right. Every sound and picture
-    // of this build is made by the project's own asset tool, and the credits
-    // say so.
+    // right. Every sound and picture of this build is made by the project's
+    // own asset tool, and the credits say so.
     WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(143, 47, 434, 89), tr("About Trisk"));
     SetHeading(WinTitle);
     Label2 = AddAutoSizeLabel(QStringLiteral("Label2"), 56, 257, Font, tr("Sound effects: made by Trisk's own asset tool"));

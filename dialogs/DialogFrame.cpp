@@ -1,8 +1,7 @@
 #include "dialogs/DialogFrame.h"
 
-#include "platform/Picture.h"
-
 #include "pack/Graphics.h"
+#include "platform/Picture.h"
 
 #include <QFocusEvent>
 #include <QPainter>

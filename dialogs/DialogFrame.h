@@ -8,8 +8,9 @@
 // child, Background. The dialog then adds its own children over it with the
 // Add... helpers, in the order of its design: that order is also the order
 // in which they lie over one another (later ones on top) and the order the
-// Tab key visits the ones that take the focus. Each child gets its design
-// name as object name, so tests and screen readers can find it.
+// Tab key visits the ones that take the focus, unless the dialog has Tab
+// follow its layout (OrderTabsByLayout). Each child gets its design name as
+// object name, so tests and screen readers can find it.
 //
 // A check box shows the focus mark of the main window (Ferrow::DrawFocusMark)
 // round itself while the keyboard has brought the focus to it: on its own
@@ -69,6 +70,9 @@ public:
     // less BackgroundInset on every side, centred and cut to fill.
     Ferrow::CImage *Background = nullptr;
 
+    // The focus mark, while it shows round a check box.
+    const QWidget *FocusMark() const;
+
 protected:
     // A label of fixed size: text that does not fit is cut off at its edges.
     TLabel *AddLabel(const QString &Name, const TRect &Bounds, const TFont &Font, const QString &Caption);
@@ -96,8 +100,4 @@ protected:
 private:
     // Made with the first check box.
     TFocusMark *FFocusMark = nullptr;
-
-public:
-    // The focus mark, while it shows round a check box.
-    const QWidget *FocusMark() const;
 };

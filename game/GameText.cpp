@@ -35,33 +35,34 @@ std::string TGameText::Render() const
 
 namespace {
 
-// Nine names of each kind, row by row from the top left.
-template <typename Names>
-TGameText PlaceIn(const Names &names, int32_t Cell)
+// Each cell's place as it begins a sentence, and inside one, row by row from
+// the top left; nothing for any other value.
+TGameText PlaceOf(int32_t Cell, bool InSentence)
 {
+    static const std::array<std::array<TGameText, 2>, 9> names{{
+        {TrText("GameTexts", "Top left"), TrText("GameTexts", "top left")},
+        {TrText("GameTexts", "Top centre"), TrText("GameTexts", "top centre")},
+        {TrText("GameTexts", "Top right"), TrText("GameTexts", "top right")},
+        {TrText("GameTexts", "Centre left"), TrText("GameTexts", "centre left")},
+        {TrText("GameTexts", "Centre"), TrText("GameTexts", "centre")},
+        {TrText("GameTexts", "Centre right"), TrText("GameTexts", "centre right")},
+        {TrText("GameTexts", "Bottom left"), TrText("GameTexts", "bottom left")},
+        {TrText("GameTexts", "Bottom centre"), TrText("GameTexts", "bottom centre")},
+        {TrText("GameTexts", "Bottom right"), TrText("GameTexts", "bottom right")},
+    }};
     if (Cell < 0 || Cell >= static_cast<int32_t>(names.size()))
         return PlainText({});
-    return names[static_cast<std::size_t>(Cell)];
+    return names[static_cast<std::size_t>(Cell)][InSentence ? 1 : 0];
 }
 
 } // namespace
 
 TGameText CellPlace(int32_t Cell)
 {
-    static const std::array<TGameText, 9> names{
-        TrText("GameTexts", "Top left"),    TrText("GameTexts", "Top centre"),    TrText("GameTexts", "Top right"),
-        TrText("GameTexts", "Centre left"), TrText("GameTexts", "Centre"),        TrText("GameTexts", "Centre right"),
-        TrText("GameTexts", "Bottom left"), TrText("GameTexts", "Bottom centre"), TrText("GameTexts", "Bottom right"),
-    };
-    return PlaceIn(names, Cell);
+    return PlaceOf(Cell, false);
 }
 
 TGameText CellPlaceInSentence(int32_t Cell)
 {
-    static const std::array<TGameText, 9> names{
-        TrText("GameTexts", "top left"),    TrText("GameTexts", "top centre"),    TrText("GameTexts", "top right"),
-        TrText("GameTexts", "centre left"), TrText("GameTexts", "centre"),        TrText("GameTexts", "centre right"),
-        TrText("GameTexts", "bottom left"), TrText("GameTexts", "bottom centre"), TrText("GameTexts", "bottom right"),
-    };
-    return PlaceIn(names, Cell);
+    return PlaceOf(Cell, true);
 }

@@ -95,7 +95,7 @@ measure_trisk() {
   sleep 0.7
   click_at 274 712
   for cell in 0 3 1 4 2; do click_at "$(cell_x $cell)" "$(cell_y $cell)"; done
-  find_window 10 '^Player has won$' >/dev/null
+  find_window 10 '^X has won!$' >/dev/null
   sleep 1 # its first paints and the sound
   echo "$rest $(status_kb "$pid" VmHWM)"
   kill "$pid"

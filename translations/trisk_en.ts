@@ -606,11 +606,11 @@
     </message>
     <message>
         <source>Stop corner strategy</source>
-        <translation>the centre is the safe answer to %2 in a corner</translation>
+        <translation>the safe answer to %2 in a corner</translation>
     </message>
     <message>
         <source>Stop center strategy</source>
-        <translation>a corner is the safe answer to %2 in the centre</translation>
+        <translation>the safe answer to %2 in the centre</translation>
     </message>
     <message>
         <source>Stop margin strategy</source>

@@ -616,11 +616,11 @@
     </message>
     <message>
         <source>Stop corner strategy</source>
-        <translation>centrul este răspunsul sigur când %2 ia un colț</translation>
+        <translation>răspunsul sigur când %2 ia un colț</translation>
     </message>
     <message>
         <source>Stop center strategy</source>
-        <translation>un colț este răspunsul sigur când %2 ia centrul</translation>
+        <translation>răspunsul sigur când %2 ia centrul</translation>
     </message>
     <message>
         <source>Stop margin strategy</source>

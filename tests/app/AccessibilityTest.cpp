@@ -537,8 +537,9 @@ TEST_F(AccessibilityTest, TheFirstNewsSaysWhoseTurnAndWhichSide)
         for (const THeard &h : FHeard)
             if (h.Type == QAccessible::ObjectShow && h.Role == QAccessible::Notification)
                 told << h.Name;
-        EXPECT_EQ(told, QStringList{againstComputer ? QStringLiteral("New game, X to move. You are X; the computer is O.")
-                                                    : QStringLiteral("New game, X to move. X and O take turns.")});
+        const QString first = againstComputer ? QStringLiteral("New game, X to move. You are X; the computer is O.")
+                                              : QStringLiteral("New game, X to move. X and O take turns.");
+        EXPECT_EQ(told, QStringList{first});
     }
 }
 

@@ -166,14 +166,17 @@ TEST(Languages, NoExplanationKeepsACellNumberOrTheRulesWords)
     std::map<std::string, TExplained> explained;
     std::set<TContents> positions;
     const std::function<void()> visit = [&] {
-        if (game.CheckWinner() != TContent::Empty || game.BoardFull() || !positions.insert(ContentsOf(game.Board)).second)
+        if (game.CheckWinner() != TContent::Empty || game.BoardFull())
+            return;
+        if (!positions.insert(ContentsOf(game.Board)).second)
             return;
         for (const uint8_t level : {0, 1, 2, 3})
             for (const TChoicePurpose purpose : {TChoicePurpose::cpMove, TChoicePurpose::cpHint}) {
                 services.Posted.clear();
                 const int32_t cell = game.CalculateBestMove(game.CurrentTurn, level, purpose);
                 ASSERT_EQ(services.Posted.size(), 1u);
-                const std::string key = services.Posted.front().Render() + (purpose == TChoicePurpose::cpHint ? "h" : "m") +
+                const std::string key = services.Posted.front().Render() +
+                                        (purpose == TChoicePurpose::cpHint ? "h" : "m") +
                                         (game.CurrentTurn == TContent::X ? "X" : "O");
                 explained.emplace(key, TExplained{cell, purpose, services.Posted.front()});
             }
