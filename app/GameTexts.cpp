@@ -159,6 +159,11 @@ QString JoinedMoves(const std::vector<TMove> &Moves)
 
 } // namespace
 
+QString CellPlaceInSentence(int32_t Cell)
+{
+    return PlaceInSentence(Cell);
+}
+
 QString MovePhrase(const TMove &Move)
 {
     return TGameTexts::tr("%1, %2").arg(ContentName(SideOf(Move.Side)), PlaceInSentence(Move.Cell));

@@ -1,5 +1,9 @@
 #include "dialogs/SettingsUI.h"
 
+#include "dialogs/ConfirmUI.h"
+
+#include <memory>
+
 #include <exception>
 
 using Ferrow::CButtonIcon;
@@ -10,6 +14,7 @@ namespace {
 constexpr char16_t GearGlyph = 0xE713;
 constexpr char16_t FolderGlyph = 0xE197;
 constexpr char16_t ResetGlyph = 0xE149;
+constexpr char16_t BinGlyph = 0xE74D;
 
 } // namespace
 
@@ -49,6 +54,15 @@ TSettingsForm::TSettingsForm(QWidget *AOwner, TSettingsHost &Host)
     Option_Calc = AddCheckBox(QStringLiteral("Option_Calc"), Bounds(40, 357, 393, 57),
                               tr("Show computer calculations"), false);
 
+    // The record, in the column right of the options, above "Close"; last
+    // in the Tab order.
+    RecordLine = AddLabel(QStringLiteral("RecordLine"), Bounds(439, 300, 177, 84), Font, QString());
+    RecordLine->SetWordWrap(true);
+    RecordLine->SetLayout(TTextLayout::tlBottom);
+    CButton4 = AddButton(QStringLiteral("CButton4"), Bounds(439, 390, 177, 49), tr("Clear record"),
+                         CButtonIcon::cicSegoeFluent, mrNone);
+    CButton4->SetBSegoeIcon(QString(QChar(BinGlyph)));
+
     FileOpenDialog1 = new TFileOpenDialog(this);
     FileOpenDialog1->setObjectName(QStringLiteral("FileOpenDialog1"));
     FileOpenDialog1->SetPickFolders(true);
@@ -59,6 +73,7 @@ TSettingsForm::TSettingsForm(QWidget *AOwner, TSettingsHost &Host)
     Option_Calc->OnChange = [this](CCheckBox &Sender, TCheckBoxState State) { Option_CalcChange(Sender, State); };
     CButton2->OnClick = [this](Ferrow::CButton &) { CButton2Click(); };
     CButton3->OnClick = [this](Ferrow::CButton &) { CButton3Click(); };
+    CButton4->OnClick = [this](Ferrow::CButton &) { CButton4Click(); };
 }
 
 void TSettingsForm::LoadSettings()
@@ -69,6 +84,7 @@ void TSettingsForm::LoadSettings()
     Option_Anim->SetChecked(options.EnableAnimations);
     Option_hint->SetChecked(options.EnableHints);
     Option_Calc->SetChecked(options.ShowCalculations);
+    RecordLine->SetCaption(FHost.RecordSummary());
 }
 
 void TSettingsForm::Option_SoundChange(CCheckBox &, TCheckBoxState State)
@@ -124,4 +140,14 @@ void TSettingsForm::CButton3Click()
     folder = FHost.DefaultTexturesFolder();
     if (!TryLoadTextures(folder))
         FHost.MakeError(tr("Eroare texturi"), tr("Texturile nu au putut fi încărcate"));
+}
+
+void TSettingsForm::CButton4Click()
+{
+    const auto question = std::make_unique<TConfirmForm>(this);
+    if (!question->Confirm(tr("Clear record"), tr("Clear the record of every level? This cannot be undone."),
+                           tr("Clear"), tr("Keep")))
+        return;
+    if (FHost.ClearRecord())
+        RecordLine->SetCaption(FHost.RecordSummary());
 }
