@@ -604,19 +604,20 @@ void TBoardView::DrawReviewLine(TCanvas &Canvas, int ViewWidth, int ViewHeight) 
         return;
     Ferrow::FillRectRGBA(Canvas, panel, RGB(0, 0, 0), 200);
 
+    // The move's line over most of the panel, the keys in a smaller line
+    // at its foot.
     using Ferrow::TTextFlag;
-    const int keysHeight = std::max(10, panel.Height() / 6);
     Canvas.Brush.SetStyle(bsClear);
     Canvas.Font.SetName(QStringLiteral("Segoe UI"));
-    Canvas.Font.SetColor(clWhite);
-    Canvas.Font.SetHeight(-std::max(11, panel.Height() / 4));
-    const TRect line(panel.Left, panel.Top, panel.Right, panel.Bottom - keysHeight - 4);
-    Ferrow::DrawTextInRect(Canvas, line, FReview->Line(),
-                           TTextFlag::txWordWrap | TTextFlag::txCenter | TTextFlag::txVCenter, 6);
-    Canvas.Font.SetHeight(-keysHeight);
+    Canvas.Font.SetHeight(-std::max(10, panel.Height() / 7));
+    const QString keys = tr("Left, Right, Home, End: step · Escape: leave");
+    const int keysTop = panel.Bottom - Canvas.TextHeight(keys) - 4;
     Canvas.Font.SetColor(RGB(220, 220, 220));
-    Ferrow::DrawTextInRect(Canvas, TRect(panel.Left, panel.Bottom - keysHeight - 6, panel.Right, panel.Bottom),
-                           tr("Left, Right, Home, End: step · Escape: leave"), TTextFlag::txCenter, 2);
+    Ferrow::DrawTextInRect(Canvas, TRect(panel.Left, keysTop, panel.Right, panel.Bottom), keys, TTextFlag::txCenter, 0);
+    Canvas.Font.SetHeight(-std::max(11, panel.Height() / 4));
+    Canvas.Font.SetColor(clWhite);
+    Ferrow::DrawTextInRect(Canvas, TRect(panel.Left, panel.Top, panel.Right, keysTop), FReview->Line(),
+                           TTextFlag::txWordWrap | TTextFlag::txCenter | TTextFlag::txVCenter, 6);
 }
 
 void TBoardView::DescribeLearning(TAccessibleItem &Cell, int32_t Index, const TCellOutcomes &Outcomes) const

@@ -371,6 +371,8 @@ TEST_F(DialogsTest, EscapeClosesTheSettingsAndTheCredits)
         void LoadAssets(const QString &) override {}
         void RedrawAll() override {}
         void MakeError(const QString &, const QString &) override {}
+        QString RecordSummary() const override { return {}; }
+        bool ClearRecord() override { return true; }
 
     private:
         bool FSound = true, FAnimations = true, FHints = true, FCalculations = false;
