@@ -34,8 +34,7 @@ std::vector<TAction> ActionRows()
         {aiComputerMove, {Qt::Key_A}, true, true, nullptr, QT_TRANSLATE_NOOP("TActionTable", "Computer move"),
          QT_TRANSLATE_NOOP("TActionTable", "Lets the computer make the next move."), nullptr, {}},
         {aiReview, {Qt::Key_V}, true, true, nullptr, nullptr,
-         QT_TRANSLATE_NOOP("TActionTable", "Reviews the game move by move: Left and Right step, Home and End go to "
-                                           "the start and the end, Escape leaves."),
+         QT_TRANSLATE_NOOP("TActionTable", "Reviews the game move by move (Left, Right, Home, End); Escape leaves."),
          QT_TRANSLATE_NOOP("TActionTable", "%1 reviews the game"), {}},
         {aiOutcomes, {Qt::Key_T}, true, true, nullptr, nullptr,
          QT_TRANSLATE_NOOP("TActionTable", "Shows or hides whether each empty cell wins, draws or loses."),

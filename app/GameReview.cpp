@@ -263,5 +263,5 @@ QString ReviewSummaryLine(const std::vector<TSideVerdicts> &Sides, bool AgainstC
         sides << (AgainstComputer ? TGameReview::tr("You: %1").arg(joined)
                                   : TGameReview::tr("%1: %2").arg(ContentName(side.Side), joined));
     }
-    return sides.join(QStringLiteral(" · "));
+    return sides.join(QLatin1Char('\n'));
 }

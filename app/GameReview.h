@@ -107,6 +107,7 @@ private:
 };
 
 // The end-of-game dialog's sum of the review: "You: 4 best, 1 mistake"
-// against the computer, "X: 3 best · O: 2 best, 1 blunder" between two
-// people; a side without moves of its own is left out.
+// against the computer; between two people a line for each side, "X: 3
+// best" and "O: 2 best, 1 blunder". A side without moves of its own is left
+// out.
 QString ReviewSummaryLine(const std::vector<TSideVerdicts> &Sides, bool AgainstComputer);

@@ -21,10 +21,15 @@ TConfirmForm::TConfirmForm(QWidget *AOwner) : TErrorForm(AOwner)
 
 bool TConfirmForm::Confirm(const QString &Title, const QString &Text, const QString &Act, const QString &Keep)
 {
+    SetQuestion(Title, Text, Act, Keep);
+    return ShowModal() == mrOk;
+}
+
+void TConfirmForm::SetQuestion(const QString &Title, const QString &Text, const QString &Act, const QString &Keep)
+{
     CButton1->SetText(Keep);
     CButton2->SetText(Act);
     SetReport(Title, Text);
     // The report placed the button that keeps; the one that acts stands left of it.
     CButton2->move(CButton1->x() - ButtonGap - CButton2->width(), CButton1->y());
-    return ShowModal() == mrOk;
 }

@@ -15,6 +15,8 @@ public:
 
     // Shows the question modally; true when the player chose Act.
     bool Confirm(const QString &Title, const QString &Text, const QString &Act, const QString &Keep);
+    // The same without showing it: the texts in place, the dialog sized to them.
+    void SetQuestion(const QString &Title, const QString &Text, const QString &Act, const QString &Keep);
 
     // CButton1 keeps (result mrCancel); this one acts (result mrOk).
     Ferrow::CButton *CButton2 = nullptr;

@@ -14,7 +14,6 @@ namespace {
 constexpr char16_t GearGlyph = 0xE713;
 constexpr char16_t FolderGlyph = 0xE197;
 constexpr char16_t ResetGlyph = 0xE149;
-constexpr char16_t BinGlyph = 0xE74D;
 
 } // namespace
 
@@ -59,9 +58,9 @@ TSettingsForm::TSettingsForm(QWidget *AOwner, TSettingsHost &Host)
     RecordLine = AddLabel(QStringLiteral("RecordLine"), Bounds(439, 300, 177, 84), Font, QString());
     RecordLine->SetWordWrap(true);
     RecordLine->SetLayout(TTextLayout::tlBottom);
+    // No symbol: the caption needs the whole button in some languages.
     CButton4 = AddButton(QStringLiteral("CButton4"), Bounds(439, 390, 177, 49), tr("Clear record"),
-                         CButtonIcon::cicSegoeFluent, mrNone);
-    CButton4->SetBSegoeIcon(QString(QChar(BinGlyph)));
+                         CButtonIcon::cicNone, mrNone);
 
     FileOpenDialog1 = new TFileOpenDialog(this);
     FileOpenDialog1->setObjectName(QStringLiteral("FileOpenDialog1"));

@@ -13,17 +13,18 @@ TWinForm::TWinForm(QWidget *AOwner) : TDialogFrame(AOwner, 600, 300, tr("Player 
     setObjectName(QStringLiteral("WinForm"));
     Font = DialogFont(-12, clWindowText);
 
-    // The heading keeps the top of its designed box; the review's sum
-    // takes the bottom.
-    WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(168, 24, 409, 78), tr("It's a tie!"));
+    // The heading keeps the top of its designed box; the review's sum, a
+    // line for each side, takes the bottom.
+    WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(168, 24, 409, 74), tr("It's a tie!"));
     // Screen readers name the dialog by the result it shows.
     SetHeading(WinTitle);
-    ReviewLine = AddLabel(QStringLiteral("ReviewLine"), Bounds(168, 102, 409, 28), DialogFont(-18), QString());
+    ReviewLine = AddLabel(QStringLiteral("ReviewLine"), Bounds(168, 98, 409, 40), DialogFont(-14), QString());
+    ReviewLine->SetWordWrap(true);
     CImage1 = AddPicture(QStringLiteral("CImage1"), Bounds(40, 24, 107, 107), CrownResource);
     // Under the crown and the result, across the dialog: the record on one
     // line, then the review on two at most, above the buttons.
-    RecordLine = AddLabel(QStringLiteral("RecordLine"), Bounds(40, 134, 537, 26), DialogFont(-18), QString());
-    TurningLine = AddLabel(QStringLiteral("TurningLine"), Bounds(40, 162, 537, 58), DialogFont(-17), QString());
+    RecordLine = AddLabel(QStringLiteral("RecordLine"), Bounds(40, 139, 537, 26), DialogFont(-18), QString());
+    TurningLine = AddLabel(QStringLiteral("TurningLine"), Bounds(40, 166, 537, 54), DialogFont(-17), QString());
     TurningLine->SetWordWrap(true);
     CButton1 = AddButton(QStringLiteral("CButton1"), Bounds(393, 226, 184, 49), tr("Play again"),
                          Ferrow::CButtonIcon::cicRetry, mrOk);

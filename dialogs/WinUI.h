@@ -25,7 +25,7 @@ public:
     explicit TWinForm(QWidget *AOwner);
 
     TLabel *WinTitle = nullptr;          // the heading, one line, cut off at its right edge
-    TLabel *ReviewLine = nullptr;        // the review summed, under the heading
+    TLabel *ReviewLine = nullptr;        // the review summed under the heading, a line a side
     TLabel *RecordLine = nullptr;        // the record at the game's level, or between two people
     TLabel *TurningLine = nullptr;       // the move that lost the game, and one that would have held it
     Ferrow::CImage *CImage1 = nullptr;   // the crown

@@ -412,10 +412,6 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>Reviews the game move by move: Left and Right step, Home and End go to the start and the end, Escape leaves.</source>
-        <translation>Reviews the game move by move: Left and Right step, Home and End go to the start and the end, Escape leaves.</translation>
-    </message>
-    <message>
         <source>%1 reviews the game</source>
         <translation>%1 reviews the game</translation>
     </message>
@@ -442,6 +438,10 @@
     <message>
         <source>%1 pastes one</source>
         <translation>%1 pastes one</translation>
+    </message>
+    <message>
+        <source>Reviews the game move by move (Left, Right, Home, End); Escape leaves.</source>
+        <translation>Reviews the game move by move (Left, Right, Home, End); Escape leaves.</translation>
     </message>
 </context>
 <context>

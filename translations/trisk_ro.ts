@@ -412,10 +412,6 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>Reviews the game move by move: Left and Right step, Home and End go to the start and the end, Escape leaves.</source>
-        <translation>Revede partida mutare cu mutare: Stânga și Dreapta pășesc, Home și End duc la început și la sfârșit, Escape iese.</translation>
-    </message>
-    <message>
         <source>%1 reviews the game</source>
         <translation>%1 revede partida</translation>
     </message>
@@ -442,6 +438,10 @@
     <message>
         <source>%1 pastes one</source>
         <translation>%1 lipește una</translation>
+    </message>
+    <message>
+        <source>Reviews the game move by move (Left, Right, Home, End); Escape leaves.</source>
+        <translation>Revede partida mutare cu mutare (Stânga, Dreapta, Home, End); Escape iese.</translation>
     </message>
 </context>
 <context>
