@@ -598,8 +598,11 @@ void TBoardView::DrawReviewLine(TCanvas &Canvas, int ViewWidth, int ViewHeight) 
 {
     if (!Reviewing())
         return;
+    // Under the board, in the strip kept free for the banner: in a tall
+    // view, at the foot of the space the board leaves.
     constexpr int Margin = 6;
-    const TRect panel(20, std::max(0, FBoardRect.Bottom) + Margin, ViewWidth - 20, ViewHeight - Margin);
+    const int top = std::max(std::max(0, FBoardRect.Bottom), ViewHeight - BannerStrip) + Margin;
+    const TRect panel(20, top, ViewWidth - 20, ViewHeight - Margin);
     if (panel.Height() < 24 || panel.Width() < 40)
         return;
     Ferrow::FillRectRGBA(Canvas, panel, RGB(0, 0, 0), 200);
