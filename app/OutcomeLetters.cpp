@@ -35,7 +35,7 @@ TOutcomeLook OutcomeLook(TGameValue Value)
 {
     // Blue and orange are the pair every kind of colour blindness keeps
     // apart; the draw is a light grey between them. White on the blue is
-    // about 5.2:1, black on the orange about 5.4:1, black on the grey 15:1.
+    // about 5.2:1, black on the orange about 5.4:1, black on the grey 16:1.
     switch (Value) {
     case TGameValue::gvWin: return {TOutcomeLetters::tr("W", "a cell that wins"), RGB(0, 114, 178), RGB(255, 255, 255)};
     case TGameValue::gvDraw: return {TOutcomeLetters::tr("D", "a cell that draws"), RGB(225, 225, 225), RGB(0, 0, 0)};

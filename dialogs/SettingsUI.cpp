@@ -2,9 +2,8 @@
 
 #include "dialogs/ConfirmUI.h"
 
-#include <memory>
-
 #include <exception>
+#include <memory>
 
 using Ferrow::CButtonIcon;
 using Ferrow::CCheckBox;
@@ -53,8 +52,8 @@ TSettingsForm::TSettingsForm(QWidget *AOwner, TSettingsHost &Host)
     Option_Calc = AddCheckBox(QStringLiteral("Option_Calc"), Bounds(40, 357, 393, 57),
                               tr("Show computer calculations"), false);
 
-    // The record, in the column right of the options, above "Close"; last
-    // in the Tab order.
+    // The record, in the column right of the options, above "Close"; its
+    // button comes last in the Tab order.
     RecordLine = AddLabel(QStringLiteral("RecordLine"), Bounds(439, 300, 177, 84), Font, QString());
     RecordLine->SetWordWrap(true);
     RecordLine->SetLayout(TTextLayout::tlBottom);
