@@ -173,33 +173,36 @@ QString VerdictPhrase(const TReviewedMove &Move)
 
 QString TGameReview::Line() const
 {
-    const TReviewedMove *move = Shown();
-    if (move == nullptr)
-        return tr("Before the first move · %n moves", nullptr, static_cast<int>(Count()));
-    const QString side = ContentName(SideOf(move->Move.Side));
-    const QString place = CellPlaceInSentence(move->Move.Cell);
-    const QString who = move->Move.ByComputer ? tr("%1 %2 (computer)").arg(side, place) : tr("%1 %2").arg(side, place);
-    const QString verdict = VerdictPhrase(*move);
-    const QString number = QString::number(FStep);
-    const QString count = QString::number(Count());
-    if (verdict.isEmpty())
-        return tr("Move %1 of %2 · %3").arg(number, count, who);
-    return tr("Move %1 of %2 · %3 · %4").arg(number, count, who, verdict);
+    return Describe(false);
 }
 
 QString TGameReview::SpokenLine() const
 {
+    return Describe(true);
+}
+
+// The line as shown joins its parts with dots; spoken, with commas, which a
+// screen reader pauses at instead of naming them.
+QString TGameReview::Describe(bool Spoken) const
+{
     const TReviewedMove *move = Shown();
+    const int count = static_cast<int>(Count());
     if (move == nullptr)
-        return tr("Before the first move, %n moves", nullptr, static_cast<int>(Count()));
-    const QString who =
-        move->Move.ByComputer ? tr("%1, chosen by the computer").arg(MovePhrase(move->Move)) : MovePhrase(move->Move);
+        return Spoken ? tr("Before the first move, %n moves", nullptr, count)
+                      : tr("Before the first move · %n moves", nullptr, count);
+    QString who;
+    if (Spoken)
+        who = move->Move.ByComputer ? tr("%1, chosen by the computer").arg(MovePhrase(move->Move))
+                                    : MovePhrase(move->Move);
+    else
+        who = (move->Move.ByComputer ? tr("%1 %2 (computer)") : tr("%1 %2"))
+                  .arg(ContentName(SideOf(move->Move.Side)), CellPlaceInSentence(move->Move.Cell));
     const QString verdict = VerdictPhrase(*move);
     const QString number = QString::number(FStep);
-    const QString count = QString::number(Count());
+    const QString total = QString::number(count);
     if (verdict.isEmpty())
-        return tr("Move %1 of %2, %3").arg(number, count, who);
-    return tr("Move %1 of %2, %3, %4").arg(number, count, who, verdict);
+        return (Spoken ? tr("Move %1 of %2, %3") : tr("Move %1 of %2 · %3")).arg(number, total, who);
+    return (Spoken ? tr("Move %1 of %2, %3, %4") : tr("Move %1 of %2 · %3 · %4")).arg(number, total, who, verdict);
 }
 
 std::function<void()> TGameReview::Guard(TActionId Id, std::function<void()> Handler)

@@ -94,6 +94,7 @@ private:
     bool KeyPressed(const QKeyEvent &Key);
     const TReviewedMove *Shown() const;
     void Show();
+    QString Describe(bool Spoken) const;
 
     QWidget &FWindow;
     TBoardView &FBoard;
