@@ -39,6 +39,8 @@ TGameReview::TGameReview(QWidget &Window, TBoardView &Board, std::function<void(
 
 TGameReview::~TGameReview()
 {
+    if (FActive)
+        qApp->removeEventFilter(this);
     if (FLoop != nullptr)
         FLoop->quit();
 }
