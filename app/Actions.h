@@ -30,10 +30,14 @@ enum class TActionId {
     aiHint,
     aiComputerMove,
     aiDifficulty,   // the next level
+    aiReview,       // the game so far, move by move
+    aiOutcomes,     // what each empty cell gives the side to move, on and off
     aiSaveGame,
     aiLoadGame,
     aiTakeBack,
     aiPutBack,
+    aiCopyGame,     // the game as text, to the clipboard
+    aiPasteGame,    // a game's text from the clipboard, played onto the board
     aiFullscreen,      // on and off
     aiLeaveFullscreen, // Escape, which does nothing in windowed mode
     aiKeys,            // the keys card

@@ -1,6 +1,8 @@
 #include "app/BoardView.h"
 
+#include "app/GameReview.h"
 #include "app/GameTexts.h"
+#include "app/OutcomeLetters.h"
 #include "pack/ColorUtils.h"
 #include "pack/GDI.h"
 #include "pack/Graphics.h"
@@ -182,11 +184,13 @@ void TBoardView::RenderBoard()
             canvas.Rectangle(cellOnBitmap(i));
     }
 
-    const int32_t lastMove = LastMoveMarkCell();
+    const TContents shown = ShownContents();
+    // A review shows its own position: the game's last move is not on it.
+    const int32_t lastMove = Reviewing() ? -1 : LastMoveMarkCell();
     for (std::size_t i = 0; i < CellCount; ++i) {
         const TRect r = cellOnBitmap(i);
-        const bool hovered = static_cast<int32_t>(i) == FHoveredCell;
-        switch (FGame.Board[i].Content) {
+        const bool hovered = static_cast<int32_t>(i) == FHoveredCell && !Reviewing();
+        switch (shown[i]) {
         case TContent::Empty:
             StretchDraw(canvas, r, &FTextures[hovered ? TTextureName::HoloSphereActive : TTextureName::HoloSphere]);
             break;
@@ -196,11 +200,12 @@ void TBoardView::RenderBoard()
         }
         if (static_cast<int32_t>(i) == lastMove)
             DrawLastMoveMark(canvas, r);
-        if (static_cast<int32_t>(i) == FGame.HighlightedCell && !r.IsEmpty()) {
+        if (static_cast<int32_t>(i) == ShownHighlight() && !r.IsEmpty()) {
             const auto highlight = Ferrow::RGBAToSolidBrush(Ferrow::MakeRGBA(RGB(50, 205, 50), 125));
             Ferrow::GdiplusRectangle(canvas, r, highlight.get(), nullptr);
         }
     }
+    DrawLearningMarks(canvas, ShownOutcomes());
     DrawWinningLine(canvas);
 }
 
@@ -232,7 +237,7 @@ void TBoardView::DrawLastMoveMark(TCanvas &Canvas, const TRect &R) const
 // bright core.
 void TBoardView::DrawWinningLine(TCanvas &Canvas) const
 {
-    const int32_t line = FGame.WinningLine();
+    const int32_t line = WinningLineOf(ShownContents());
     if (line == -1 || FCellWidth <= 0)
         return;
     const auto &cells = WinLines[static_cast<std::size_t>(line)];
@@ -291,7 +296,11 @@ void TBoardView::DrawBoxPaint(TCanvas &Canvas)
     if (hasFocus() && FKeyboardUse.InUse())
         Ferrow::DrawFocusMark(Canvas, CellBounds(FFocusedCell));
 
-    DrawTurnText(Canvas);
+    // The review's line takes the strip under the board while it is open.
+    if (Reviewing())
+        DrawReviewLine(Canvas, w, h);
+    else
+        DrawTurnText(Canvas);
     FBanner.Draw(Canvas, h);
     MarkFirstPaint();
 }
@@ -377,6 +386,11 @@ void TBoardView::DrawBoxMouseDown(TMouseButton, Qt::KeyboardModifiers, int, int)
 
 void TBoardView::DrawBoxMouseUp(TMouseButton, Qt::KeyboardModifiers, int, int)
 {
+    if (Reviewing()) {
+        if (FHoveredCell != -1)
+            FReview->Refuse();
+        return;
+    }
     // The keyboard goes on from the cell the pointer chose.
     if (FHoveredCell != -1)
         SetFocusedCell(FHoveredCell);
@@ -457,8 +471,9 @@ void TBoardView::AnnounceFocusedCell()
 
 void TBoardView::AnnounceChangedCells()
 {
+    const TContents shown = ShownContents();
     for (std::size_t i = 0; i < CellCount; ++i) {
-        const TContent content = FGame.Board[i].Content;
+        const TContent content = shown[i];
         if (content == FAnnouncedContents[i])
             continue;
         FAnnouncedContents[i] = content;
@@ -468,6 +483,10 @@ void TBoardView::AnnounceChangedCells()
 
 void TBoardView::PressCell(int32_t Cell)
 {
+    if (Reviewing()) {
+        FReview->Refuse();
+        return;
+    }
     FGame.PlayerMove(Cell);
     RedrawAll();
 }
@@ -553,11 +572,14 @@ void TBoardView::EndHighlight()
 std::vector<TAccessibleItem> TBoardView::BoardItems()
 {
     std::vector<TAccessibleItem> items;
+    const TContents shown = ShownContents();
+    const TCellOutcomes outcomes = ShownOutcomes();
     for (std::size_t i = 0; i < CellCount; ++i) {
         TAccessibleItem cell;
-        cell.Name = CellAccessibleName(static_cast<int>(i), FGame.Board[i].Content);
+        cell.Name = CellAccessibleName(static_cast<int>(i), shown[i]);
         if (static_cast<int32_t>(i) == FGame.HighlightedCell)
             cell.Description = tr("Hint");
+        DescribeLearning(cell, static_cast<int32_t>(i), outcomes);
         cell.Bounds = CellBounds(static_cast<int32_t>(i));
         cell.Focusable = true;
         cell.Focused = static_cast<int32_t>(i) == FFocusedCell;
@@ -585,4 +607,117 @@ std::vector<TAccessibleItem> TBoardView::BoardItems()
 int TBoardView::BannerItemIndex() const
 {
     return static_cast<int>(CellCount);
+}
+
+// ---------------------------------------------------------------------------
+// The review and the outcome letters
+
+void TBoardView::ShowLearning(TGameReview &Review, TOutcomeLetters &Outcomes)
+{
+    FReview = &Review;
+    FOutcomes = &Outcomes;
+}
+
+bool TBoardView::Reviewing() const
+{
+    return FReview != nullptr && FReview->Active();
+}
+
+TContents TBoardView::ShownContents() const
+{
+    return Reviewing() ? FReview->Position() : ContentsOf(FGame.Board);
+}
+
+int32_t TBoardView::ShownHighlight() const
+{
+    return Reviewing() ? FReview->BetterCell() : FGame.HighlightedCell;
+}
+
+TCellOutcomes TBoardView::ShownOutcomes()
+{
+    if (FOutcomes == nullptr)
+        return {};
+    return FOutcomes->Outcomes(ShownContents(), Reviewing() ? FReview->ToMove() : FGame.CurrentTurn);
+}
+
+namespace {
+
+// The frame of the reviewed move's cell: white for a move that kept what
+// its side could get, amber for a mistake, red for a blunder.
+TColor VerdictColor(TVerdict Verdict)
+{
+    switch (Verdict) {
+    case TVerdict::vdMistake: return RGB(255, 176, 0);
+    case TVerdict::vdBlunder: return RGB(235, 40, 40);
+    case TVerdict::vdBest:
+    case TVerdict::vdNone: break;
+    }
+    return RGB(255, 255, 255);
+}
+
+} // namespace
+
+void TBoardView::DrawLearningMarks(TCanvas &Canvas, const TCellOutcomes &Outcomes) const
+{
+    const auto onBitmap = [this](int32_t cell) {
+        TRect r = CellBounds(cell);
+        r.Offset(-FBoardRect.Left, -FBoardRect.Top);
+        return r;
+    };
+    if (Reviewing() && IsCell(FReview->MovedCell())) {
+        const TColor color = VerdictColor(FReview->Verdict());
+        TRect r = onBitmap(FReview->MovedCell());
+        const int inset = std::max(2, FCellWidth / 24);
+        r.Inflate(-inset, -inset);
+        const TGPPen pen(MakeColor(255, GetRValue(color), GetGValue(color), GetBValue(color)),
+                         static_cast<float>(std::max(2, FCellWidth / 16)));
+        if (!r.IsEmpty())
+            Ferrow::GdiplusRectangle(Canvas, r, nullptr, &pen);
+    }
+    for (int32_t cell = 0; cell < static_cast<int32_t>(CellCount); ++cell)
+        if (const auto value = Outcomes[static_cast<std::size_t>(cell)])
+            DrawOutcomeLetter(Canvas, onBitmap(cell), *value);
+}
+
+void TBoardView::DrawReviewLine(TCanvas &Canvas, int ViewWidth, int ViewHeight) const
+{
+    if (!Reviewing())
+        return;
+    // Under the board, in the strip kept free for the banner: in a tall
+    // view, at the foot of the space the board leaves.
+    constexpr int Margin = 6;
+    const int top = std::max(std::max(0, FBoardRect.Bottom), ViewHeight - BannerStrip) + Margin;
+    const TRect panel(20, top, ViewWidth - 20, ViewHeight - Margin);
+    if (panel.Height() < 24 || panel.Width() < 40)
+        return;
+    Ferrow::FillRectRGBA(Canvas, panel, RGB(0, 0, 0), 200);
+
+    // The move's line over most of the panel, the keys in a smaller line
+    // at its foot.
+    using Ferrow::TTextFlag;
+    Canvas.Brush.SetStyle(bsClear);
+    Canvas.Font.SetName(QStringLiteral("Segoe UI"));
+    Canvas.Font.SetHeight(-std::max(10, panel.Height() / 7));
+    const QString keys = tr("Left, Right, Home, End: step · Escape: leave");
+    const int keysTop = panel.Bottom - Canvas.TextHeight(keys) - 4;
+    Canvas.Font.SetColor(RGB(220, 220, 220));
+    Ferrow::DrawTextInRect(Canvas, TRect(panel.Left, keysTop, panel.Right, panel.Bottom), keys, TTextFlag::txCenter, 0);
+    Canvas.Font.SetHeight(-std::max(11, panel.Height() / 4));
+    Canvas.Font.SetColor(clWhite);
+    Ferrow::DrawTextInRect(Canvas, TRect(panel.Left, panel.Top, panel.Right, keysTop), FReview->Line(),
+                           TTextFlag::txWordWrap | TTextFlag::txCenter | TTextFlag::txVCenter, 6);
+}
+
+void TBoardView::DescribeLearning(TAccessibleItem &Cell, int32_t Index, const TCellOutcomes &Outcomes) const
+{
+    if (const auto value = Outcomes[static_cast<std::size_t>(Index)])
+        Cell.Name += QStringLiteral(", ") + OutcomeWord(*value);
+    if (!Reviewing())
+        return;
+    if (Index == FReview->MovedCell())
+        Cell.Description = tr("The move shown");
+    else if (Index == FReview->BetterCell())
+        Cell.Description = tr("A better move");
+    else
+        Cell.Description.clear();
 }

@@ -35,6 +35,8 @@
 #include <vector>
 
 class TCanvas;
+class TGameReview;
+class TOutcomeLetters;
 
 // The colour of the board picture that is left out when it is drawn, so the
 // window's background shows through: RGB(125, 173, 228).
@@ -124,6 +126,12 @@ public:
     // Plays Cell, as a release over it does.
     void PressCell(int32_t Cell);
 
+    // What the player learns from on the board: the review, which the board
+    // shows instead of the game while it is open, and the outcome letters.
+    // Both outlive the view.
+    void ShowLearning(TGameReview &Review, TOutcomeLetters &Outcomes);
+    bool Reviewing() const;
+
     // --- the handlers of the paint box ---
     void DrawBoxPaint(TCanvas &Canvas);
     void DrawBoxMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
@@ -170,6 +178,21 @@ private:
     // where no cell ever lies.
     void DrawTurnText(TCanvas &Canvas);
 
+    // The cells as the board shows them: the reviewed position while a
+    // review is open, else the game's.
+    TContents ShownContents() const;
+    // The cell marked as a hint marks it: the better cell of the reviewed
+    // move, else the hint's.
+    int32_t ShownHighlight() const;
+    // What each empty cell shown gives, while the outcome letters show.
+    TCellOutcomes ShownOutcomes();
+    // On the board picture: the reviewed move's cell framed, and the
+    // outcome letters.
+    void DrawLearningMarks(TCanvas &Canvas, const TCellOutcomes &Outcomes) const;
+    // The review's line in the strip under the board.
+    void DrawReviewLine(TCanvas &Canvas, int ViewWidth, int ViewHeight) const;
+    // A cell's item as the review and the outcome letters add to it.
+    void DescribeLearning(TAccessibleItem &Cell, int32_t Index, const TCellOutcomes &Outcomes) const;
     // The nine cells row by row, then the banner, as screen readers know them.
     std::vector<TAccessibleItem> BoardItems();
     int BannerItemIndex() const;
@@ -204,4 +227,6 @@ private:
     int FHintBanner = 0;
     QString FTurnText;
     TRect FTurnTextRect;
+    TGameReview *FReview = nullptr;
+    TOutcomeLetters *FOutcomes = nullptr;
 };

@@ -2,15 +2,23 @@
 
 #include "app/BoardView.h"
 #include "app/GameNarrator.h"
+#include "app/GameReview.h"
 #include "app/GameTexts.h"
+#include "app/OutcomeLetters.h"
 #include "app/SettingsTransfer.h"
 #include "app/TextureSet.h"
 #include "dialogs/Error.h"
 #include "dialogs/WinUI.h"
+#include "game/SaveGame.h"
+#include "game/Transcript.h"
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/Sound.h"
+#include "platform/TextFile.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <exception>
@@ -28,6 +36,12 @@ void TGameSession::Attach(TBoardView &Board, TGameNarrator &Narrator)
 {
     FBoard = &Board;
     FNarrator = &Narrator;
+}
+
+void TGameSession::AttachLearning(TGameReview &Review, TOutcomeLetters &Outcomes)
+{
+    FReview = &Review;
+    FOutcomes = &Outcomes;
 }
 
 void TGameSession::WindowShown()
@@ -114,6 +128,8 @@ void TGameSession::BoardNews(const TBoardNews &News)
 // Ctrl+Z's take-back, and for a dialog closed any other way a result the
 // game takes as "Close". With animations on, the board with its winning
 // line is shown for a moment first: the dialog covers most of it.
+// "Review" is not an answer: the review runs until it is left, then the
+// dialog asks again as it was. The window closed meanwhile is "Close".
 int TGameSession::ShowEndGameDialog(const TGameEnd &End)
 {
     FNarrator->GameEnded(End);
@@ -121,20 +137,43 @@ int TGameSession::ShowEndGameDialog(const TGameEnd &End)
         FBoard->repaint();
         ModalPause(EndOfGamePauseMs);
     }
+    for (bool reviewed = false;; reviewed = true) {
+        const int result = RunEndGameDialog(End, reviewed);
+        if (result != mrReview)
+            return result;
+        FReview->Open(End.Review, TReviewFrom::rfDialog);
+        if (FReview->RunUntilLeft()) {
+            FClosedInReview = true;
+            return CloseResult;
+        }
+    }
+}
+
+int TGameSession::RunEndGameDialog(const TGameEnd &End, bool FocusReview)
+{
     const auto form = std::make_unique<TWinForm>(&FWindow);
     // A task switcher shows the window's title: the heading, as the dialog
     // is named.
     const QString heading = Translated(EndGameTitle(End.Result.Winner));
     form->WinTitle->SetCaption(heading);
     form->SetCaption(heading);
+    const QString summary = ReviewSummaryLine(SummariseReview(End.Review, End.Result), End.Result.AgainstComputer);
+    form->ReviewLine->SetCaption(summary);
+    form->ReviewLine->setAccessibleName(SpokenReviewSummary(summary));
     form->RecordLine->SetCaption(::RecordLine(End.Record, End.Result));
     form->RecordLine->setAccessibleName(SpokenRecordLine(End.Record, End.Result));
     form->TurningLine->SetCaption(::TurningLine(End.Turn));
+    if (FocusReview) {
+        // Once shown, after the dialog has put the focus on its first button.
+        QTimer::singleShot(0, form.get(), [button = form->CButton3] { button->setFocus(); });
+    }
     return form->ShowModal();
 }
 
 void TGameSession::CloseMainWindow()
 {
+    if (std::exchange(FClosedInReview, false))
+        return;
     FWindow.close();
 }
 
@@ -150,6 +189,10 @@ void TGameSession::NewGame()
 // made for the player, who then plays the other side: the player is told.
 void TGameSession::ComputerMove()
 {
+    if (!FGame->GameActive) {
+        ShowNotification(tr("This game is over: n starts a new one."));
+        return;
+    }
     const TContent side = FGame->CurrentTurn;
     const std::size_t placed = FGame->Moves().size();
     const bool forPlayer = FGame->Options.PlayWithPC && side != ComputerSide();
@@ -241,4 +284,57 @@ bool TGameSession::AnimationsEnabled() const
 const TGameRecord &TGameSession::Record() const
 {
     return FGame->Record;
+}
+
+// ---------------------------------------------------------------------------
+// Learning from the game
+
+void TGameSession::OpenReview()
+{
+    FReview->Open(FGame->Review(), TReviewFrom::rfGame);
+}
+
+void TGameSession::ToggleOutcomes()
+{
+    if (!FGame->Options.EnableHints) {
+        ShowNotification(tr("Hints are disabled."));
+        return;
+    }
+    FOutcomes->Toggle();
+    RedrawAll();
+    FBoard->Announce(FOutcomes->On() ? tr("Outcomes shown") : tr("Outcomes hidden"));
+}
+
+void TGameSession::CopyGame()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(FGame->Transcript()));
+    ShowNotification(tr("Game copied."));
+}
+
+void TGameSession::PasteGame()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    // Every character takes a byte at least: a longer text is no game, and
+    // is not copied again to find that out.
+    TPasteResult pasted = TPasteResult::prNoGame;
+    if (static_cast<std::size_t>(text.size()) <= MaxTranscriptBytes)
+        pasted = FGame->PasteGame(text.toStdString());
+    switch (pasted) {
+    case TPasteResult::prNoGame: ShowNotification(tr("The clipboard holds no Trisk game.")); break;
+    case TPasteResult::prPlaying: ShowNotification(tr("Game pasted.")); break;
+    case TPasteResult::prFinished: FReview->Open(FGame->Review(), TReviewFrom::rfGame); break;
+    }
+}
+
+bool TGameSession::ClearRecord()
+{
+    try {
+        FGame->ClearRecord();
+        return true;
+    } catch (const EFileError &e) {
+        MakeError(tr("Record error"), tr("Could not clear the record in %1. %2.")
+                                          .arg(QString::fromStdString(GameDataFolderName()),
+                                               Translated(FileProblemText(e.Code()))));
+        return false;
+    }
 }

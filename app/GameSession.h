@@ -21,6 +21,9 @@
 class QWidget;
 class TBoardView;
 class TGameNarrator;
+class TGameReview;
+class TOutcomeLetters;
+class TWinForm;
 class TSoundPlayer;
 struct TSettings;
 
@@ -40,6 +43,8 @@ public:
     // The parts the game is shown and told through, made after the game
     // because they show it; they outlive the session.
     void Attach(TBoardView &Board, TGameNarrator &Narrator);
+    // The parts the player learns from, made after the board view.
+    void AttachLearning(TGameReview &Review, TOutcomeLetters &Outcomes);
     // The window has shown: a message of the start-up comes now.
     void WindowShown();
 
@@ -64,7 +69,9 @@ public:
 
     // --- what the player's actions ask of the game ---
     void NewGame();
-    // One move by the computer for the side to move.
+    // One move by the computer for the side to move; refused on a board
+    // whose game is over (a finished game pasted), where it would add a
+    // mark after the end.
     void ComputerMove();
     // The side the computer plays in this game: that of its last move, O
     // before it has moved.
@@ -79,18 +86,38 @@ public:
     void SwitchOpponent();
     // The next difficulty, told in the banner.
     void StepDifficulty();
+    // The review of the game so far (v).
+    void OpenReview();
+    // The outcome letters on and off (t), while hints are enabled.
+    void ToggleOutcomes();
+    // The game as text to the clipboard, and a game's text from it played
+    // onto the board; a finished one opens in the review.
+    void CopyGame();
+    void PasteGame();
+    // Sets every count of the record to zero; a failure is told in the
+    // error dialog and changes nothing. True when the record was cleared.
+    bool ClearRecord();
 
     // --- what the bar needs ---
     bool AnimationsEnabled() const override;
     const TGameRecord &Record() const override;
 
 private:
+    // The end-of-game dialog, filled from End; with FocusReview the focus
+    // starts on its "Review", where the player left it.
+    int RunEndGameDialog(const TGameEnd &End, bool FocusReview);
+
     QWidget &FWindow;
     TSettings &FSettings;
     std::unique_ptr<TGame> FGame;
     TSoundPlayer *FSoundPlayer = nullptr; // a child of the window
     TBoardView *FBoard = nullptr;
     TGameNarrator *FNarrator = nullptr;
+    TGameReview *FReview = nullptr;
+    TOutcomeLetters *FOutcomes = nullptr;
+    // The window was closed during a review opened from the end-of-game
+    // dialog: the game's close request that follows finds it closed.
+    bool FClosedInReview = false;
     // Until the window shows, the banner has not been sized for it: a
     // message of the start-up waits here.
     bool FShown = false;

@@ -167,6 +167,11 @@ QString JoinedMoves(const std::vector<TMove> &Moves)
 
 } // namespace
 
+QString CellPlaceNameInSentence(int32_t Cell)
+{
+    return PlaceInSentence(Cell);
+}
+
 QString MovePhrase(const TMove &Move)
 {
     return TGameTexts::tr("%1, %2").arg(ContentName(SideOf(Move.Side)), PlaceInSentence(Move.Cell));

@@ -20,6 +20,9 @@ QString Translated(const TGameText &Text);
 // "Top left", "Top centre", ... "Bottom right" for cells 0 to 8.
 QString CellPlaceName(int32_t Cell);
 
+// The same inside a sentence: "top left".
+QString CellPlaceNameInSentence(int32_t Cell);
+
 // "X", "O", or "empty" for a cell; "unknown" for a byte of a hand-edited
 // saved game.
 QString ContentName(TContent Content);

@@ -1,5 +1,6 @@
 #include "app/TriskUI.h"
 
+#include "app/GameTexts.h"
 #include "app/ResizeSettle.h"
 #include "app/WindowPlacement.h"
 #include "dialogs/AttributionUI.h"
@@ -48,7 +49,7 @@ bool DebugSwitchGiven()
 
 TVelkaForm::TVelkaForm(QWidget *parent)
     : QWidget(parent), FSettings([this](const QString &Title, const QString &Text) { MakeError(Title, Text); }),
-      FSession(std::make_unique<TGameSession>(*this, FSettings.Settings()))
+      FSession(std::make_unique<TGameSession>(*this, FSettings.Settings())), FOutcomes(FSettings.Settings().Player)
 {
     CreateParts();
     BindActions();
@@ -114,6 +115,9 @@ void TVelkaForm::CreateParts()
 
     FNarrator = std::make_unique<TGameNarrator>(Game(), FSettings.Settings(), *FDrawBox, *FMenuBar);
     FSession->Attach(*FDrawBox, *FNarrator);
+    FReview = std::make_unique<TGameReview>(*this, *FDrawBox, [this](const QString &Text) { ShowNotification(Text); });
+    FDrawBox->ShowLearning(*FReview, FOutcomes);
+    FSession->AttachLearning(*FReview, FOutcomes);
 
     FFrame = std::make_unique<TSizeFrame>(*this);
     // Settled, every part is drawn again: an update of the window alone
@@ -152,6 +156,13 @@ void TVelkaForm::BindActions()
             ToggleFullscreen();
     });
     FActions.Bind(aiKeys, [this] { OpenKeys(); });
+    FActions.Bind(aiReview, [&game] { game.OpenReview(); });
+    FActions.Bind(aiOutcomes, [&game] { game.ToggleOutcomes(); });
+    FActions.Bind(aiCopyGame, [&game] { game.CopyGame(); });
+    FActions.Bind(aiPasteGame, [&game] { game.PasteGame(); });
+    // While a review is open, what would change the game waits.
+    for (const TAction &action : FActions.Rows())
+        FActions.Bind(action.Id, FReview->Guard(action.Id, action.Handler));
 }
 
 void TVelkaForm::FormCreate()
@@ -208,6 +219,16 @@ std::string TVelkaForm::DefaultTexturesFolder() const
     return std::string(TSettings::DefaultTexturesFolder);
 }
 
+QString TVelkaForm::RecordSummary() const
+{
+    return LevelRecordLine(Game().Record, Game().Options.Difficulty);
+}
+
+bool TVelkaForm::ClearRecord()
+{
+    return FSession->ClearRecord();
+}
+
 // ---------------------------------------------------------------------------
 // The window's own dialogs
 
@@ -220,6 +241,8 @@ void TVelkaForm::OpenSettings()
     const auto form = std::make_unique<TSettingsForm>(this, *this);
     form->LoadSettings();
     form->ShowModal();
+    // Hints switched off hide the outcome letters.
+    RedrawAll();
     PlaySoundEffect(QStringLiteral("close_menu.wav"));
 }
 

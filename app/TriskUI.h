@@ -20,8 +20,10 @@
 #include "app/BoardView.h"
 #include "app/ButtonBar.h"
 #include "app/GameNarrator.h"
+#include "app/GameReview.h"
 #include "app/GameSession.h"
 #include "app/KeyboardUse.h"
+#include "app/OutcomeLetters.h"
 #include "app/SettingsStore.h"
 #include "app/TextureSet.h"
 #include "app/TitleStrip.h"
@@ -61,6 +63,8 @@ public:
     // The options the settings dialog changes, where the settings keep them.
     TSettingsVariables SettingsVariables() override;
     std::string DefaultTexturesFolder() const override;
+    QString RecordSummary() const override;
+    bool ClearRecord() override;
 
     // --- start-up, size, close, keys ---
     // A new client size: the sizes that follow its height, the parts placed
@@ -98,6 +102,8 @@ public:
     const TTextureSet &Textures() const { return FTextures; }
     TSoundPlayer &SoundPlayer() { return FSession->SoundPlayer(); }
     TResizeSettle &ResizeSettle() { return *FResizeSettle; }
+    TGameReview &Review() { return *FReview; }
+    TOutcomeLetters &Outcomes() { return FOutcomes; }
 
     // --- the game's services and actions, as the parts offer them ---
     void ShowNotification(const QString &Text) { FSession->ShowNotification(Text); }
@@ -165,6 +171,9 @@ private:
     TButtonBar *FButtonBox = nullptr;
     TTitleStrip *FMenuBar = nullptr;
     std::unique_ptr<TGameNarrator> FNarrator;
+    // What the player learns from on the board.
+    TOutcomeLetters FOutcomes;
+    std::unique_ptr<TGameReview> FReview;
     // The sizable frame of windowed mode: edges and corners that resize.
     std::unique_ptr<TSizeFrame> FFrame;
     // Holds decoding while the size changes, and draws the window exactly

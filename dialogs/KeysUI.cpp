@@ -12,8 +12,8 @@ constexpr int KeyLeft = 40;
 constexpr int KeyWidth = 210;
 constexpr int DoesLeft = KeyLeft + KeyWidth + 16;
 constexpr int DoesWidth = TKeysForm::ClientWidth - 40 - DoesLeft;
-constexpr int RowGap = 4;
-constexpr int TextHeight = -17;
+constexpr int RowGap = 3;
+constexpr int TextHeight = -15;
 
 // A label of fixed width whose height follows its wrapped text.
 TLabel *AddWrappedLabel(QWidget &Parent, const QString &Name, int Left, int Top, int Width, const TFont &Font,

@@ -23,7 +23,7 @@ public:
     // The card's client size, and where its rows may go: from below the
     // heading down to a gap above the button.
     static constexpr int ClientWidth = 880;
-    static constexpr int ClientHeight = 660;
+    static constexpr int ClientHeight = 700;
     static constexpr int RowsTop = 116;
 
     // Lines: each row's keys as written on the card, and what they do, top

@@ -35,4 +35,9 @@ public:
     virtual void RedrawAll() = 0;
     // Shows the modal error dialog, then plays the closing sound.
     virtual void MakeError(const QString &Title, const QString &Text) = 0;
+    // The record of results as the dialog shows it: the current level's.
+    virtual QString RecordSummary() const = 0;
+    // Sets every count of the record to zero and writes it. A failure is
+    // told in the error dialog and changes nothing; true when cleared.
+    virtual bool ClearRecord() = 0;
 };

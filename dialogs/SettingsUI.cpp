@@ -1,6 +1,9 @@
 #include "dialogs/SettingsUI.h"
 
+#include "dialogs/ConfirmUI.h"
+
 #include <exception>
+#include <memory>
 
 using Ferrow::CButtonIcon;
 using Ferrow::CCheckBox;
@@ -48,6 +51,15 @@ TSettingsForm::TSettingsForm(QWidget *AOwner, TSettingsHost &Host)
     Option_Calc = AddCheckBox(QStringLiteral("Option_Calc"), Bounds(40, 357, 393, 57),
                               tr("Show computer calculations"), false);
 
+    // The record, in the column right of the options, above "Close"; its
+    // button comes last in the Tab order.
+    RecordLine = AddLabel(QStringLiteral("RecordLine"), Bounds(439, 300, 177, 84), Font, QString());
+    RecordLine->SetWordWrap(true);
+    RecordLine->SetLayout(TTextLayout::tlBottom);
+    // No symbol: the caption needs the whole button in some languages.
+    CButton4 = AddButton(QStringLiteral("CButton4"), Bounds(439, 390, 177, 49), tr("Clear record"),
+                         CButtonIcon::cicNone, mrNone);
+
     FileOpenDialog1 = new TFileOpenDialog(this);
     FileOpenDialog1->setObjectName(QStringLiteral("FileOpenDialog1"));
     FileOpenDialog1->SetPickFolders(true);
@@ -58,6 +70,7 @@ TSettingsForm::TSettingsForm(QWidget *AOwner, TSettingsHost &Host)
     Option_Calc->OnChange = [this](CCheckBox &Sender, TCheckBoxState State) { Option_CalcChange(Sender, State); };
     CButton2->OnClick = [this](Ferrow::CButton &) { CButton2Click(); };
     CButton3->OnClick = [this](Ferrow::CButton &) { CButton3Click(); };
+    CButton4->OnClick = [this](Ferrow::CButton &) { CButton4Click(); };
 
     // The four options, then the buttons along the bottom, left to right.
     OrderTabsByLayout();
@@ -71,6 +84,7 @@ void TSettingsForm::LoadSettings()
     Option_Anim->SetChecked(options.EnableAnimations);
     Option_hint->SetChecked(options.EnableHints);
     Option_Calc->SetChecked(options.ShowCalculations);
+    RecordLine->SetCaption(FHost.RecordSummary());
 }
 
 void TSettingsForm::Option_SoundChange(CCheckBox &, TCheckBoxState State)
@@ -126,4 +140,14 @@ void TSettingsForm::CButton3Click()
     folder = FHost.DefaultTexturesFolder();
     if (!TryLoadTextures(folder))
         FHost.MakeError(tr("Eroare texturi"), tr("Texturile nu au putut fi încărcate"));
+}
+
+void TSettingsForm::CButton4Click()
+{
+    const auto question = std::make_unique<TConfirmForm>(this);
+    if (!question->Confirm(tr("Clear record"), tr("Clear the record of every level? This cannot be undone."),
+                           tr("Clear"), tr("Keep")))
+        return;
+    if (FHost.ClearRecord())
+        RecordLine->SetCaption(FHost.RecordSummary());
 }

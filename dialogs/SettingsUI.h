@@ -4,6 +4,9 @@
 // textures folder chosen with a folder picker or reset to the default
 // ".\Assets", and a "Close" button.
 //
+// Beside the options, the record of results at the current level and a
+// "Clear record" button, which asks first in the program's own dialog.
+//
 // Every change takes effect at once, through the host (the main window):
 // a check box writes its option variable as it changes, a new textures
 // folder is loaded and the board redrawn before the picker's call returns.
@@ -37,6 +40,8 @@ public:
     void CButton2Click();
     // The reset button: the default folder loaded.
     void CButton3Click();
+    // "Clear record": asked, then every count set to zero.
+    void CButton4Click();
 
     TLabel *WinTitle = nullptr;              // "Settings"
     TLabel *Label1 = nullptr;                // the gear symbol
@@ -48,6 +53,8 @@ public:
     Ferrow::CCheckBox *Option_hint = nullptr;
     Ferrow::CCheckBox *Option_Calc = nullptr;
     TFileOpenDialog *FileOpenDialog1 = nullptr; // in folder mode
+    TLabel *RecordLine = nullptr;            // the record at the current level
+    Ferrow::CButton *CButton4 = nullptr;     // "Clear record"
 
 private:
     // LoadAssets and RedrawAll; false when the load raised.

@@ -78,8 +78,10 @@ const std::vector<std::pair<char32_t, char32_t>> &IconGlyphMap()
         {0xE70D, 0xE5CF}, // chevron down (minimise)
         {0xE713, 0xE8B8}, // settings gear
         {0xE734, 0xE838}, // star
+        {0xE74D, 0xE872}, // waste bin (clear the record)
         {0xE765, 0xE312}, // keyboard (the keys card)
         {0xE814, 0xE002}, // warning triangle
+        {0xE81C, 0xE889}, // clock turning back (review)
     };
     return map;
 }

@@ -475,6 +475,38 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>%1 reviews the game</source>
+        <translation>%1 reviews the game</translation>
+    </message>
+    <message>
+        <source>Shows or hides whether each empty cell wins, draws or loses.</source>
+        <translation>Shows or hides whether each empty cell wins, draws or loses.</translation>
+    </message>
+    <message>
+        <source>%1 shows what each cell gives</source>
+        <translation>%1 shows what each cell gives</translation>
+    </message>
+    <message>
+        <source>Copies the game as text.</source>
+        <translation>Copies the game as text.</translation>
+    </message>
+    <message>
+        <source>%1 copies the game</source>
+        <translation>%1 copies the game</translation>
+    </message>
+    <message>
+        <source>Plays a game pasted as text.</source>
+        <translation>Plays a game pasted as text.</translation>
+    </message>
+    <message>
+        <source>%1 pastes one</source>
+        <translation>%1 pastes one</translation>
+    </message>
+    <message>
+        <source>Reviews the game move by move (Left, Right, Home, End); Escape leaves.</source>
+        <translation>Reviews the game move by move (Left, Right, Home, End); Escape leaves.</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -492,6 +524,18 @@
     <message>
         <source>Hint</source>
         <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Left, Right, Home, End: step · Escape: leave</source>
+        <translation>Left, Right, Home, End: step · Escape: leave</translation>
+    </message>
+    <message>
+        <source>The move shown</source>
+        <translation>The move shown</translation>
+    </message>
+    <message>
+        <source>A better move</source>
+        <translation>A better move</translation>
     </message>
 </context>
 <context>
@@ -689,6 +733,148 @@
     </message>
 </context>
 <context>
+    <name>TGameReview</name>
+    <message>
+        <source>There are no moves to review yet.</source>
+        <translation>There are no moves to review yet.</translation>
+    </message>
+    <message>
+        <source>Reviewing the game. %1</source>
+        <translation>Reviewing the game. %1</translation>
+    </message>
+    <message>
+        <source>Back to the game.</source>
+        <translation>Back to the game.</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>best</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>mistake</translation>
+    </message>
+    <message>
+        <source>mistake: it let the win slip; %1 would have won</source>
+        <translation>mistake: it let the win slip; %1 would have won</translation>
+    </message>
+    <message>
+        <source>mistake: it let %1 win; %2 would have held the draw</source>
+        <translation>mistake: it let %1 win; %2 would have held the draw</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>blunder</translation>
+    </message>
+    <message>
+        <source>blunder: it let %1 win; %2 would have won</source>
+        <translation>blunder: it let %1 win; %2 would have won</translation>
+    </message>
+    <message numerus="yes">
+        <source>Before the first move · %n moves</source>
+        <translation>
+            <numerusform>Before the first move · %n move</numerusform>
+            <numerusform>Before the first move · %n moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (computer)</source>
+        <translation>%1 %2 (computer)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2 · %3</source>
+        <translation>Move %1 of %2 · %3</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2 · %3 · %4</source>
+        <translation>Move %1 of %2 · %3 · %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>Before the first move, %n moves</source>
+        <translation>
+            <numerusform>Before the first move, %n move</numerusform>
+            <numerusform>Before the first move, %n moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, chosen by the computer</source>
+        <translation>%1, chosen by the computer</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2, %3</source>
+        <translation>Move %1 of %2, %3</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2, %3, %4</source>
+        <translation>Move %1 of %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Press Escape to leave the review.</source>
+        <translation>Press Escape to leave the review.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n best</source>
+        <translation>
+            <numerusform>%n best</numerusform>
+            <numerusform>%n best</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistakes</source>
+        <translation>
+            <numerusform>%n mistake</numerusform>
+            <numerusform>%n mistakes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blunders</source>
+        <translation>
+            <numerusform>%n blunder</numerusform>
+            <numerusform>%n blunders</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You: %1</source>
+        <translation>You: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Before the first move, %n move</source>
+        <translation>
+            <numerusform>Before the first move, %n move</numerusform>
+            <numerusform>Before the first move, %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Before the first move · %n move</source>
+        <translation>
+            <numerusform>Before the first move · %n move</numerusform>
+            <numerusform>Before the first move · %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistake</source>
+        <translation>
+            <numerusform>%n mistake</numerusform>
+            <numerusform>%n mistakes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blunder</source>
+        <translation>
+            <numerusform>%n blunder</numerusform>
+            <numerusform>%n blunders</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TGameSession</name>
     <message>
         <source>Hints are disabled.</source>
@@ -697,6 +883,38 @@
     <message>
         <source>Set difficulty to %1</source>
         <translation>Set difficulty to %1</translation>
+    </message>
+    <message>
+        <source>This game is over: n starts a new one.</source>
+        <translation>This game is over: n starts a new one.</translation>
+    </message>
+    <message>
+        <source>Outcomes shown</source>
+        <translation>Outcomes shown</translation>
+    </message>
+    <message>
+        <source>Outcomes hidden</source>
+        <translation>Outcomes hidden</translation>
+    </message>
+    <message>
+        <source>Game copied.</source>
+        <translation>Game copied.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no Trisk game.</source>
+        <translation>The clipboard holds no Trisk game.</translation>
+    </message>
+    <message>
+        <source>Game pasted.</source>
+        <translation>Game pasted.</translation>
+    </message>
+    <message>
+        <source>Record error</source>
+        <translation>Record error</translation>
+    </message>
+    <message>
+        <source>Could not clear the record in %1. %2.</source>
+        <translation>Could not clear the record in %1. %2.</translation>
     </message>
 </context>
 <context>
@@ -716,6 +934,36 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TOutcomeLetters</name>
+    <message>
+        <source>W</source>
+        <comment>a cell that wins</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>a cell that draws</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>a cell that loses</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>wins</source>
+        <translation>wins</translation>
+    </message>
+    <message>
+        <source>draws</source>
+        <translation>draws</translation>
+    </message>
+    <message>
+        <source>loses</source>
+        <translation>loses</translation>
     </message>
 </context>
 <context>
@@ -771,6 +1019,22 @@
     <message>
         <source>Texturile nu au putut fi încărcate</source>
         <translation>The textures could not be loaded</translation>
+    </message>
+    <message>
+        <source>Clear record</source>
+        <translation>Clear record</translation>
+    </message>
+    <message>
+        <source>Clear the record of every level? This cannot be undone.</source>
+        <translation>Clear the record of every level? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Keep</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1119,10 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Review</translation>
     </message>
 </context>
 </TS>

@@ -475,6 +475,38 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>%1 reviews the game</source>
+        <translation>%1 revede partida</translation>
+    </message>
+    <message>
+        <source>Shows or hides whether each empty cell wins, draws or loses.</source>
+        <translation>Arată sau ascunde dacă fiecare căsuță liberă câștigă, face remiză sau pierde.</translation>
+    </message>
+    <message>
+        <source>%1 shows what each cell gives</source>
+        <translation>%1 arată ce aduce fiecare căsuță</translation>
+    </message>
+    <message>
+        <source>Copies the game as text.</source>
+        <translation>Copiază partida ca text.</translation>
+    </message>
+    <message>
+        <source>%1 copies the game</source>
+        <translation>%1 copiază partida</translation>
+    </message>
+    <message>
+        <source>Plays a game pasted as text.</source>
+        <translation>Joacă o partidă lipită ca text.</translation>
+    </message>
+    <message>
+        <source>%1 pastes one</source>
+        <translation>%1 lipește una</translation>
+    </message>
+    <message>
+        <source>Reviews the game move by move (Left, Right, Home, End); Escape leaves.</source>
+        <translation>Revede partida mutare cu mutare (Stânga, Dreapta, Home, End); Escape iese.</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -492,6 +524,18 @@
     <message>
         <source>Hint</source>
         <translation>Indiciu</translation>
+    </message>
+    <message>
+        <source>Left, Right, Home, End: step · Escape: leave</source>
+        <translation>Stânga, Dreapta, Home, End: pas · Escape: ieșire</translation>
+    </message>
+    <message>
+        <source>The move shown</source>
+        <translation>Mutarea arătată</translation>
+    </message>
+    <message>
+        <source>A better move</source>
+        <translation>O mutare mai bună</translation>
     </message>
 </context>
 <context>
@@ -699,6 +743,157 @@
     </message>
 </context>
 <context>
+    <name>TGameReview</name>
+    <message>
+        <source>There are no moves to review yet.</source>
+        <translation>Încă nu sunt mutări de revăzut.</translation>
+    </message>
+    <message>
+        <source>Reviewing the game. %1</source>
+        <translation>Revederea partidei. %1</translation>
+    </message>
+    <message>
+        <source>Back to the game.</source>
+        <translation>Înapoi la joc.</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>optimă</translation>
+    </message>
+    <message>
+        <source>mistake</source>
+        <translation>greșeală</translation>
+    </message>
+    <message>
+        <source>mistake: it let the win slip; %1 would have won</source>
+        <translation>greșeală: a ratat victoria; %1 ar fi câștigat</translation>
+    </message>
+    <message>
+        <source>mistake: it let %1 win; %2 would have held the draw</source>
+        <translation>greșeală: i-a dat victoria lui %1; %2 ar fi păstrat remiza</translation>
+    </message>
+    <message>
+        <source>blunder</source>
+        <translation>gafă</translation>
+    </message>
+    <message>
+        <source>blunder: it let %1 win; %2 would have won</source>
+        <translation>gafă: i-a dat victoria lui %1; %2 ar fi câștigat</translation>
+    </message>
+    <message numerus="yes">
+        <source>Before the first move · %n moves</source>
+        <translation>
+            <numerusform>Înainte de prima mutare · %n mutare</numerusform>
+            <numerusform>Înainte de prima mutare · %n mutări</numerusform>
+            <numerusform>Înainte de prima mutare · %n de mutări</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (computer)</source>
+        <translation>%1 %2 (calculatorul)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2 · %3</source>
+        <translation>Mutarea %1 din %2 · %3</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2 · %3 · %4</source>
+        <translation>Mutarea %1 din %2 · %3 · %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>Before the first move, %n moves</source>
+        <translation>
+            <numerusform>Înainte de prima mutare, %n mutare</numerusform>
+            <numerusform>Înainte de prima mutare, %n mutări</numerusform>
+            <numerusform>Înainte de prima mutare, %n de mutări</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, chosen by the computer</source>
+        <translation>%1, aleasă de calculator</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2, %3</source>
+        <translation>Mutarea %1 din %2, %3</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2, %3, %4</source>
+        <translation>Mutarea %1 din %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Press Escape to leave the review.</source>
+        <translation>Apasă Escape pentru a ieși din revedere.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n best</source>
+        <translation>
+            <numerusform>%n mutare optimă</numerusform>
+            <numerusform>%n mutări optime</numerusform>
+            <numerusform>%n de mutări optime</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistakes</source>
+        <translation>
+            <numerusform>%n greșeală</numerusform>
+            <numerusform>%n greșeli</numerusform>
+            <numerusform>%n de greșeli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blunders</source>
+        <translation>
+            <numerusform>%n gafă</numerusform>
+            <numerusform>%n gafe</numerusform>
+            <numerusform>%n de gafe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You: %1</source>
+        <translation>Tu: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Before the first move, %n move</source>
+        <translation>
+            <numerusform>Înainte de prima mutare, %n mutare</numerusform>
+            <numerusform>Înainte de prima mutare, %n mutări</numerusform>
+            <numerusform>Înainte de prima mutare, %n de mutări</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Before the first move · %n move</source>
+        <translation>
+            <numerusform>Înainte de prima mutare · %n mutare</numerusform>
+            <numerusform>Înainte de prima mutare · %n mutări</numerusform>
+            <numerusform>Înainte de prima mutare · %n de mutări</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mistake</source>
+        <translation>
+            <numerusform>%n greșeală</numerusform>
+            <numerusform>%n greșeli</numerusform>
+            <numerusform>%n de greșeli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blunder</source>
+        <translation>
+            <numerusform>%n gafă</numerusform>
+            <numerusform>%n gafe</numerusform>
+            <numerusform>%n de gafe</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TGameSession</name>
     <message>
         <source>Hints are disabled.</source>
@@ -707,6 +902,38 @@
     <message>
         <source>Set difficulty to %1</source>
         <translation>Dificultatea este acum %1</translation>
+    </message>
+    <message>
+        <source>This game is over: n starts a new one.</source>
+        <translation>Partida s-a încheiat: n începe una nouă.</translation>
+    </message>
+    <message>
+        <source>Outcomes shown</source>
+        <translation>Rezultatele căsuțelor sunt arătate</translation>
+    </message>
+    <message>
+        <source>Outcomes hidden</source>
+        <translation>Rezultatele căsuțelor sunt ascunse</translation>
+    </message>
+    <message>
+        <source>Game copied.</source>
+        <translation>Partidă copiată.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no Trisk game.</source>
+        <translation>Clipboardul nu conține o partidă Trisk.</translation>
+    </message>
+    <message>
+        <source>Game pasted.</source>
+        <translation>Partidă lipită.</translation>
+    </message>
+    <message>
+        <source>Record error</source>
+        <translation>Eroare la istoric</translation>
+    </message>
+    <message>
+        <source>Could not clear the record in %1. %2.</source>
+        <translation>Istoricul din %1 nu a putut fi șters. %2.</translation>
     </message>
 </context>
 <context>
@@ -726,6 +953,36 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TOutcomeLetters</name>
+    <message>
+        <source>W</source>
+        <comment>a cell that wins</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>a cell that draws</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>a cell that loses</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>wins</source>
+        <translation>câștigă</translation>
+    </message>
+    <message>
+        <source>draws</source>
+        <translation>face remiză</translation>
+    </message>
+    <message>
+        <source>loses</source>
+        <translation>pierde</translation>
     </message>
 </context>
 <context>
@@ -781,6 +1038,22 @@
     <message>
         <source>Texturile nu au putut fi încărcate</source>
         <translation>Texturile nu au putut fi încărcate</translation>
+    </message>
+    <message>
+        <source>Clear record</source>
+        <translation>Șterge istoricul</translation>
+    </message>
+    <message>
+        <source>Clear the record of every level? This cannot be undone.</source>
+        <translation>Ștergi istoricul tuturor nivelurilor? Nu se poate anula.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Șterge</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Păstrează</translation>
     </message>
 </context>
 <context>
@@ -865,6 +1138,10 @@
     <message>
         <source>Close</source>
         <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revezi</translation>
     </message>
 </context>
 </TS>

@@ -411,12 +411,13 @@ TEST_F(AccessibilityTest, DialogsAreNamedByTheirHeading)
     EXPECT_EQ(seen[0].Name, QStringLiteral("O has won!"));
     EXPECT_TRUE(seen[0].Modal);
     EXPECT_TRUE(seen[0].Texts.contains(QStringLiteral("O has won!")));
-    EXPECT_EQ(seen[0].Buttons, (QStringList{QStringLiteral("Play again"), QStringLiteral("Close")}));
+    EXPECT_EQ(seen[0].Buttons,
+              (QStringList{QStringLiteral("Play again"), QStringLiteral("Close"), QStringLiteral("Review")}));
 
     EXPECT_EQ(seen[1].Role, QAccessible::Dialog);
     EXPECT_EQ(seen[1].Name, QStringLiteral("Settings"));
     EXPECT_EQ(seen[1].Buttons, (QStringList{QStringLiteral("Close"), QStringLiteral("Load textures"),
-                                            QStringLiteral("Default textures")}));
+                                            QStringLiteral("Default textures"), QStringLiteral("Clear record")}));
     EXPECT_EQ(seen[1].Toggles, (QStringList{QStringLiteral("Enable sound"), QStringLiteral("Enable animations"),
                                             QStringLiteral("Enable hints"),
                                             QStringLiteral("Show computer calculations")}));
@@ -494,9 +495,9 @@ TEST_F(AccessibilityTest, EveryChangeOnTheBoardIsToldInWords)
 }
 
 // The end is told before the dialog comes: the last mark and the line it
-// made. The dialog then reads its result, the record without the dots, and
-// where the game turned, each a sentence of its own; its window is titled by
-// its result.
+// made. The dialog then reads its result, the review's sum, the record
+// without the dots, and where the game turned, each a sentence of its own;
+// its window is titled by its result.
 TEST_F(AccessibilityTest, TheEndIsToldAndTheDialogReadsTheRecord)
 {
     QStringList texts;
@@ -514,7 +515,8 @@ TEST_F(AccessibilityTest, TheEndIsToldAndTheDialogReadsTheRecord)
         Form->DrawBox().PressCell(cell);
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("O has won!"), QStringLiteral("Hard: you 0, computer 1, draws 0."),
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("O has won!"), QStringLiteral("You: 2 best, 1 mistake."),
+                                  QStringLiteral("Hard: you 0, computer 1, draws 0."),
                                   QStringLiteral("Centre left let O win; bottom left would have held the draw."),
                                   QStringLiteral("X, centre left. Computer: O, bottom left. O has won: top right, "
                                                  "centre, bottom left."),

@@ -7,6 +7,8 @@
 #include "dialogs/KeysUI.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QKeyEvent>
 
@@ -108,6 +110,35 @@ TEST_F(ActionsTest, EveryKeyOfEveryRowDoesWhatItsRowSays)
         {TActionId::aiKeys,
          {[&keysOpened](ActionsTest &, TVelkaForm &) { keysOpened = 0; },
           [&keysOpened](ActionsTest &, TVelkaForm &) { return keysOpened == 1; }}},
+        {TActionId::aiReview,
+         {place,
+          [](ActionsTest &, TVelkaForm &f) {
+              const bool open = f.Review().Active();
+              f.Review().Leave();
+              return open;
+          }}},
+        {TActionId::aiOutcomes,
+         {[](ActionsTest &, TVelkaForm &f) {
+              if (f.Outcomes().On())
+                  f.Outcomes().Toggle();
+          },
+          [](ActionsTest &, TVelkaForm &f) { return f.Outcomes().On(); }}},
+        {TActionId::aiCopyGame,
+         {[](ActionsTest &, TVelkaForm &f) {
+              f.DrawBox().PressCell(8);
+              QGuiApplication::clipboard()->clear();
+          },
+          [](ActionsTest &, TVelkaForm &f) {
+              return QGuiApplication::clipboard()->text() == QString::fromStdString(f.Game().Transcript());
+          }}},
+        {TActionId::aiPasteGame,
+         {[](ActionsTest &, TVelkaForm &f) {
+              f.Game().NewGame();
+              QGuiApplication::clipboard()->setText(QStringLiteral("Trisk game\nX1 O5\n"));
+          },
+          [](ActionsTest &, TVelkaForm &f) {
+              return f.Game().Board[0].Content == TContent::X && f.Game().Board[4].Content == TContent::O;
+          }}},
     };
 
     int walked = 0;

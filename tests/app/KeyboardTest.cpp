@@ -231,7 +231,8 @@ TEST_F(KeyboardTest, ButtonsHaveToolTips)
         int button;
         QString tip;
     } bar[] = {
-        {0, QStringLiteral("Menu: S saves the game, L loads it, Ctrl+Z takes back a move, F1 shows every key")},
+        {0, QStringLiteral("Menu: S saves the game, L loads it, V reviews the game, T shows what each cell gives, "
+                           "Ctrl+Z takes back a move, Ctrl+C copies the game, Ctrl+V pastes one, F1 shows every key")},
         {1, QStringLiteral("New game (N)")},
         {2, QStringLiteral("Settings")},
         {5, QStringLiteral("Hint (H)")},

@@ -4,9 +4,11 @@
 
 #include "WindowFixture.h"
 
+#include "app/GameReview.h"
 #include "app/GameTexts.h"
 #include "app/Languages.h"
 #include "dialogs/AttributionUI.h"
+#include "dialogs/ConfirmUI.h"
 #include "dialogs/Error.h"
 #include "dialogs/KeysUI.h"
 #include "dialogs/SettingsUI.h"
@@ -313,26 +315,40 @@ TEST_F(LanguagesTest, EveryTextFitsItsBoxInEveryLanguage)
             {tr("GameFiles", "Load error"),
              tr("GameFiles", "Could not load the game from %1. %2.").arg(folder, tr("GameFiles", "The disk is read-only"))},
             {tr("TApplication", "An unexpected error occurred."), tr("GameFiles", "The system refused it")},
+            {tr("TGameSession", "Record error"),
+             tr("TGameSession", "Could not clear the record in %1. %2.").arg(folder, fileProblem)},
         };
         for (const auto &[title, text] : reports) {
             TErrorForm error(Form.get());
             error.SetReport(title, text);
             ExpectTextsFit(error, "error dialog");
         }
+        {
+            TConfirmForm question(Form.get());
+            question.SetQuestion(tr("TSettingsForm", "Clear record"),
+                                 tr("TSettingsForm", "Clear the record of every level? This cannot be undone."),
+                                 tr("TSettingsForm", "Clear"), tr("TSettingsForm", "Keep"));
+            ExpectTextsFit(question, "clearing the record");
+        }
 
-        // The end of a game: each result, the longest record and review.
+        // The end of a game: each result, the longest record and review,
+        // and a review's sum with every verdict for each side.
         TGameRecord record;
         record.Levels[0] = {9999, 9999, 9999};
         const TTurningMove turn{TTurnKind::tkLost, TContent::X, 5, 3, TGameValue::gvDraw};
+        const QString reviewed = ReviewSummaryLine({{TContent::X, 2, 2, 1}, {TContent::O, 2, 1, 1}}, false);
         for (const TContent winner : {TContent::X, TContent::O, TContent::Empty}) {
             TWinForm win(Form.get());
             win.WinTitle->SetCaption(Translated(EndGameTitle(winner)));
+            win.ReviewLine->SetCaption(reviewed);
             win.RecordLine->SetCaption(RecordLine(record, TGameResult{winner, true, TContent::O, 0}));
             win.TurningLine->SetCaption(TurningLine(turn));
             ExpectTextsFit(win, "end-of-game dialog");
         }
         {
+            Form->Game().Record.Levels[3] = {9999, 9999, 9999};
             TSettingsForm settings(Form.get(), *Form);
+            settings.LoadSettings();
             ExpectTextsFit(settings, "settings dialog");
         }
         {

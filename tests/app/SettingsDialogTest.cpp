@@ -154,8 +154,9 @@ TEST_F(SettingsDialogTest, LoadSettingsShowsTheFlagsWithoutChangeEvents)
 TEST_F(SettingsDialogTest, TabGoesDownTheDialogAndShowsTheFocusMark)
 {
     auto form = MakeDialog();
-    const std::vector<QWidget *> order = {form->Option_Sound, form->Option_Anim, form->Option_hint, form->Option_Calc,
-                                          form->CButton2,     form->CButton3,    form->CButton1};
+    const std::vector<QWidget *> order = {form->Option_Sound, form->Option_Anim, form->Option_hint,
+                                          form->Option_Calc,  form->CButton4,    form->CButton2,
+                                          form->CButton3,     form->CButton1};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget *next = order[i]->nextInFocusChain();
         while (next != nullptr && next->focusPolicy() != Qt::StrongFocus && next != order[i + 1])

@@ -120,7 +120,7 @@ const std::vector<TDialogKind> &DialogKinds()
         {"error", [](QWidget *o) { return std::make_unique<TErrorForm>(o); }, {534, 319}, "Error text"},
         {"end of game", [](QWidget *o) { return std::make_unique<TWinForm>(o); }, {600, 300}, "Player has won"},
         {"credits", [](QWidget *o) { return std::make_unique<TAboutForm>(o); }, {640, 500}, "Credits"},
-        {"keys", [](QWidget *o) { return std::make_unique<TKeysForm>(o, TActionTable().KeysCard()); }, {880, 660}, "Keys"},
+        {"keys", [](QWidget *o) { return std::make_unique<TKeysForm>(o, TActionTable().KeysCard()); }, {880, 700}, "Keys"},
     };
     return kinds;
 }
@@ -186,12 +186,14 @@ TEST_F(DialogsTest, ChildrenComeInTheirOrderAndPlaces)
          {"Label3", {168, 101, 329, 180}},
          {"CButton1", {335, 246, 177, 49}}},
         {{"Background", {6, 6, 588, 288}},
-         {"WinTitle", {168, 24, 409, 107}},
+         {"WinTitle", {168, 24, 409, 74}},
+         {"ReviewLine", {168, 98, 409, 40}},
          {"CImage1", {40, 24, 107, 107}},
-         {"RecordLine", {40, 134, 537, 26}},
-         {"TurningLine", {40, 162, 537, 58}},
+         {"RecordLine", {40, 139, 537, 26}},
+         {"TurningLine", {40, 166, 537, 54}},
          {"CButton1", {393, 226, 184, 49}},
-         {"CButton2", {249, 226, 138, 49}}},
+         {"CButton2", {249, 226, 138, 49}},
+         {"CButton3", {105, 226, 138, 49}}},
         {{"Background", {6, 6, 628, 488}},
          {"WinTitle", {143, 47, 434, 89}},
          {"Label2", {56, 257, 0, 0}},
@@ -372,6 +374,8 @@ TEST_F(DialogsTest, EscapeClosesTheSettingsAndTheCredits)
         void LoadAssets(const QString &) override {}
         void RedrawAll() override {}
         void MakeError(const QString &, const QString &) override {}
+        QString RecordSummary() const override { return {}; }
+        bool ClearRecord() override { return true; }
 
     private:
         bool FSound = true, FAnimations = true, FHints = true, FCalculations = false;
@@ -403,8 +407,8 @@ TEST_F(DialogsTest, EndOfGameHeadingAndCrown)
         TWinForm form(&Main);
         form.WinTitle->SetCaption(title);
         const QImage shot = Shot(form);
-        EXPECT_EQ(form.WinTitle->geometry(), QRect(168, 24, 409, 107));
-        EXPECT_TRUE(HasWhite(shot, QRect(168, 24, 100, 107)));
+        EXPECT_EQ(form.WinTitle->geometry(), QRect(168, 24, 409, 74));
+        EXPECT_TRUE(HasWhite(shot, QRect(168, 24, 100, 74)));
         EXPECT_FALSE(HasWhite(shot, QRect(168, 24, 409, 12))) << "one line, centred: nothing at the top";
         EXPECT_FALSE(HasWhite(shot, QRect(577, 24, 17, 107))) << "nothing right of the label";
         EXPECT_GT(CountNear(shot, QRect(40, 24, 107, 107), qRgb(255, 183, 67), 12), 1000) << "the golden crown";
@@ -414,6 +418,7 @@ TEST_F(DialogsTest, EndOfGameHeadingAndCrown)
     EXPECT_EQ(form.CImage1->DrawMode(), Ferrow::TDrawMode::dmCenterFit);
     EXPECT_EQ(form.CButton1->ButtonIcon(), Ferrow::CButtonIcon::cicRetry);
     EXPECT_EQ(form.CButton2->ButtonIcon(), Ferrow::CButtonIcon::cicNo);
+    EXPECT_EQ(form.CButton3->ButtonIcon(), Ferrow::CButtonIcon::cicSegoeFluent);
 }
 
 TEST_F(DialogsTest, CreditsReadFromTopToBottom)
