@@ -4,6 +4,7 @@
 // the pointer moves or presses over the window. The focus mark shows only
 // meanwhile, so a player who uses the pointer never sees it.
 
+#include "pack/Palette.h"
 #include "platform/SystemTypes.h"
 
 #include <QObject>
@@ -33,6 +34,10 @@ private:
     bool FInUse = false;
 };
 
-// The focus mark in the window's style: an aquamarine ring round Rect, the
-// colour of the bar's hover tint.
+// The focus mark in the window's style: a ring round Rect in the look's
+// colour (aquamarine as designed, the colour of the bar's hover tint).
 void DrawFocusMark(TCanvas &Canvas, const TRect &Rect);
+
+// A mark of the look laid over Rect (the bar's hover, the hint's cell): its
+// tint, or its opaque frame inside Rect's edges.
+void DrawMark(TCanvas &Canvas, const TRect &Rect, const TMarkStyle &Style);

@@ -6,9 +6,9 @@ TAboutForm::TAboutForm(QWidget *AOwner) : TDialogFrame(AOwner, 640, 500, tr("Cre
     Font = DialogFont(-19);
 
     // Top to bottom: emblem and heading, who made it, "Sources", the sounds,
-    // the pictures; the button at the bottom right. Every sound and picture
-    // of this build is made by the project's own asset tool, and the credits
-    // say so.
+    // the pictures, the high-contrast pictures; the button at the bottom
+    // right. Every sound and picture of this build is made by the project's
+    // own asset tool, and the credits say so.
     WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(143, 47, 434, 89), tr("About Trisk"));
     SetHeading(WinTitle);
     Label2 = AddAutoSizeLabel(QStringLiteral("Label2"), 56, 257, Font, tr("Sound effects: made by Trisk's own asset tool"));
@@ -18,6 +18,8 @@ TAboutForm::TAboutForm(QWidget *AOwner) : TDialogFrame(AOwner, 640, 500, tr("Cre
     Label5 = AddAutoSizeLabel(QStringLiteral("Label5"), 56, 224, bold, tr("Sources"));
     CImage1 = AddPicture(QStringLiteral("CImage1"), Bounds(48, 47, 89, 89), EmblemResource);
     Label1 = AddAutoSizeLabel(QStringLiteral("Label1"), 56, 288, Font, tr("Pictures: drawn by Trisk's own asset tool"));
+    Label3 = AddAutoSizeLabel(QStringLiteral("Label3"), 56, 319, Font,
+                              tr("High contrast pictures: drawn by Trisk's own asset tool"));
     CButton1 = AddButton(QStringLiteral("CButton1"), Bounds(439, 422, 177, 49), tr("Închide"),
                          Ferrow::CButtonIcon::cicNo, mrOk);
     // Escape closes the credits as the button does.

@@ -284,6 +284,10 @@
         <source>Închide</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>High contrast pictures: drawn by Trisk&apos;s own asset tool</source>
+        <translation>High contrast pictures: drawn by Trisk&apos;s own asset tool</translation>
+    </message>
 </context>
 <context>
     <name>TActionTable</name>

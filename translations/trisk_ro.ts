@@ -284,6 +284,10 @@
         <source>Închide</source>
         <translation>Închide</translation>
     </message>
+    <message>
+        <source>High contrast pictures: drawn by Trisk&apos;s own asset tool</source>
+        <translation>Contrast ridicat: imagini desenate de generatorul Trisk</translation>
+    </message>
 </context>
 <context>
     <name>TActionTable</name>

@@ -365,7 +365,7 @@ TEST_F(DialogsTest, EscapeClosesTheSettingsAndTheCredits)
     public:
         TSettingsVariables SettingsVariables() override
         {
-            return {FSound, FAnimations, FHints, FCalculations, FFolder};
+            return {FSound, FAnimations, FAnimationsChosen, FHints, FCalculations, FFolder};
         }
         std::string DefaultTexturesFolder() const override { return ".\\Assets"; }
         void LoadAssets(const QString &) override {}
@@ -373,7 +373,7 @@ TEST_F(DialogsTest, EscapeClosesTheSettingsAndTheCredits)
         void MakeError(const QString &, const QString &) override {}
 
     private:
-        bool FSound = true, FAnimations = true, FHints = true, FCalculations = false;
+        bool FSound = true, FAnimations = true, FAnimationsChosen = false, FHints = true, FCalculations = false;
         std::string FFolder = ".\\Assets";
     } host;
 
