@@ -199,6 +199,7 @@ TEST_F(DialogsTest, ChildrenComeInTheirOrderAndPlaces)
          {"Label5", {56, 224, 0, 0}},
          {"CImage1", {48, 47, 89, 89}},
          {"Label1", {56, 288, 0, 0}},
+         {"Label3", {56, 319, 0, 0}}, // the high-contrast pictures
          {"CButton1", {439, 422, 177, 49}}},
     };
     for (std::size_t k = 0; k < expected.size(); ++k) {
