@@ -15,9 +15,8 @@ constexpr std::string_view Options = "Options";
 // nothing it knows in them.
 constexpr std::array<std::string_view, 4> BoundsKeys{"Window Left", "Window Top", "Window Width", "Window Height"};
 
-// A key telling whether the player chose the flag visited with it. Its name
-// shares no word with the flag's but "Animations", so that no reader of the
-// older keys takes it for one of them.
+// A key telling whether the player chose the flag visited beside it, under a
+// name no reader of the older keys knows.
 struct TChoiceKey {
     std::string_view Name;
 };

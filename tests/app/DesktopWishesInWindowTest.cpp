@@ -19,6 +19,7 @@
 #include "pack/Palette.h"
 #include "pack/visual/CheckBox.h"
 #include "platform/QtColor.h"
+#include "tests/support/Clicks.h"
 #include "tests/support/Colours.h"
 #include "tests/support/Contrast.h"
 #include "tests/support/Wishes.h"
@@ -45,17 +46,6 @@ using namespace Wishes;
 const QRgb AssetsColour = qRgb(10, 20, 30); // the fixture's ".\Assets"
 const QRgb HighContrastColour = qRgb(250, 250, 250);
 const QRgb PlayersColour = qRgb(200, 40, 90);
-
-// A left click in the middle of a control, as the player makes it.
-void ClickAsPlayer(QWidget &Control)
-{
-    const QPointF centre = QRectF(Control.rect()).center();
-    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, centre, Control.mapToGlobal(centre), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&Control, &event);
-    }
-}
 
 class WishesInWindowTest : public WindowTest {
 protected:
@@ -162,7 +152,7 @@ TEST_F(WishesInWindowTest, WithLessMotionNothingMovesOrChangesSize)
 
     // A tick in the settings is drawn whole at once.
     auto dialog = SettingsDialog();
-    ClickAsPlayer(*dialog->Option_Calc);
+    ClickControl(*dialog->Option_Calc);
     EXPECT_TRUE(dialog->Option_Calc->Checked());
     EXPECT_EQ(dialog->Option_Calc->Prog(), 100);
 
@@ -183,7 +173,7 @@ TEST_F(WishesInWindowTest, ThePlayersTickHoldsAcrossARestart)
     Modals->BeforeAnswer = [](QWidget &dialog) {
         if (auto *settings = qobject_cast<TSettingsForm *>(&dialog)) {
             EXPECT_FALSE(settings->Option_Anim->Checked());
-            ClickAsPlayer(*settings->Option_Anim);
+            ClickControl(*settings->Option_Anim);
             EXPECT_EQ(settings->Option_Anim->Prog(), 0) << "ticked on, the box animates its own tick";
         }
     };
@@ -270,8 +260,8 @@ TEST_F(WishesInWindowTest, ThePortalsChangesAreFollowedWhileTheWindowRuns)
     EXPECT_TRUE(Form->EnableAnimations());
 
     auto dialog = SettingsDialog();
-    ClickAsPlayer(*dialog->Option_Anim); // off, by the player
-    ClickAsPlayer(*dialog->Option_Anim); // and on again
+    ClickControl(*dialog->Option_Anim); // off, by the player
+    ClickControl(*dialog->Option_Anim); // and on again
     PortalSays("reduced-motion", 1);
     EXPECT_TRUE(Form->EnableAnimations()) << "the player's choice holds";
     EXPECT_EQ(Modals->Titles.size(), 0);

@@ -20,26 +20,12 @@
 #include "dialogs/SettingsUI.h"
 #include "pack/Palette.h"
 #include "pack/visual/CheckBox.h"
+#include "tests/support/Clicks.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-void Click(QWidget &Control)
-{
-    const QPointF centre = QRectF(Control.rect()).center();
-    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, centre, Control.mapToGlobal(centre), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&Control, &event);
-    }
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -61,7 +47,7 @@ int main(int argc, char *argv[])
     std::printf("board %06x\n", middle & 0xFFFFFFu);
 
     if (tick) {
-        Click(*dialog.Option_Anim);
+        ClickControl(*dialog.Option_Anim);
         form.FormCloseQuery();
     }
     return 0;
