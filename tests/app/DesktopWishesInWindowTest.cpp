@@ -422,8 +422,8 @@ TEST_F(HighContrastTest, EveryTextAndMarkStandsAtSevenToOneInEveryLanguage)
         ASSERT_NE(hinted, -1);
         ExpectMarkAtSevenToOne(shot, InWindow(board, Area(board.CellBounds(hinted))), look.HintMark.Color, "hint");
         board.setFocus();
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-        QApplication::sendEvent(&board, &tab);
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(&board, &right);
         ASSERT_TRUE(Form->KeyboardUse().InUse());
         shot = WindowShot();
         TRect ring = board.CellBounds(board.FocusedCell());
