@@ -19,7 +19,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -41,18 +40,6 @@ constexpr uint8_t TurnPlateAlpha = 170;
 constexpr int BannerStrip = 100;
 // A cell is 13/45 of the board's side.
 constexpr double CellShare = 0.28888888888888886;
-
-// The winning line's glow, outermost first: width as a share of a cell.
-struct TGlowStroke {
-    TColor Color;
-    uint8_t Alpha;
-    double Width;
-};
-constexpr std::array<TGlowStroke, 3> WinningGlow{{
-    {RGB(255, 214, 90), 70, 0.55},
-    {RGB(255, 214, 90), 130, 0.32},
-    {RGB(255, 246, 210), 235, 0.12},
-}};
 
 void StretchDraw(TCanvas &Canvas, const TRect &R, const TGraphic *Picture)
 {
@@ -200,10 +187,8 @@ void TBoardView::RenderBoard()
         }
         if (static_cast<int32_t>(i) == lastMove)
             DrawLastMoveMark(canvas, r);
-        if (static_cast<int32_t>(i) == ShownHighlight() && !r.IsEmpty()) {
-            const auto highlight = Ferrow::RGBAToSolidBrush(Ferrow::MakeRGBA(RGB(50, 205, 50), 125));
-            Ferrow::GdiplusRectangle(canvas, r, highlight.get(), nullptr);
-        }
+        if (static_cast<int32_t>(i) == ShownHighlight() && !r.IsEmpty())
+            DrawMark(canvas, r, Palette().HintMark);
     }
     DrawLearningMarks(canvas, ShownOutcomes());
     DrawWinningLine(canvas);
@@ -232,9 +217,9 @@ void TBoardView::DrawLastMoveMark(TCanvas &Canvas, const TRect &R) const
     }
 }
 
-// A glowing stroke through the centres of the line's three cells, a little
-// past the outer two: wide and faint, then narrower and brighter, then a
-// bright core.
+// A stroke through the centres of the line's three cells, a little past the
+// outer two, in the look's strokes: as designed a glow, wide and faint, then
+// narrower and brighter, then a bright core.
 void TBoardView::DrawWinningLine(TCanvas &Canvas) const
 {
     const int32_t line = WinningLineOf(ShownContents());
@@ -249,7 +234,7 @@ void TBoardView::DrawWinningLine(TCanvas &Canvas) const
     const int32_t dy = static_cast<int32_t>(Round((last.Y - first.Y) * reach));
     const TPoint from(first.X - dx - FBoardRect.Left, first.Y - dy - FBoardRect.Top);
     const TPoint to(last.X + dx - FBoardRect.Left, last.Y + dy - FBoardRect.Top);
-    for (const TGlowStroke &stroke : WinningGlow) {
+    for (const TStrokeStyle &stroke : Palette().WinningLine) {
         TGPPen pen(MakeColor(stroke.Alpha, GetRValue(stroke.Color), GetGValue(stroke.Color), GetBValue(stroke.Color)),
                    static_cast<float>(FCellWidth * stroke.Width));
         pen.SetLineCap(LineCap::Round);

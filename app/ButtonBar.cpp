@@ -29,9 +29,8 @@ constexpr int SinkWindow = 14;
 // The gap below the bar a sunk button ends in, so nothing of it shows.
 constexpr int SinkBeyond = 5;
 constexpr int MenuAnimStepSize = 5;
+// A pressed button shrinks this much on every side, with animations on.
 constexpr int PressShrink = 3;
-constexpr TColor HoverColor = RGB(127, 255, 212); // aquamarine
-constexpr uint8_t HoverAlpha = 75;
 constexpr int MenuTickMs = 5;
 // The focus ring stands this far outside the button, within the bar's margin.
 constexpr int FocusRingGap = 3;
@@ -172,14 +171,14 @@ void TButtonBar::ButtonBoxPaint(TCanvas &Canvas)
         // until the menu first opens.
         if (ButtonOutOfSight(i, r, FMenuProgress, height()))
             continue;
-        if (FButtonPressed && i == FHoveredButton)
+        if (FButtonPressed && i == FHoveredButton && FHost.AnimationsEnabled())
             r.Inflate(-PressShrink, -PressShrink);
         r.Offset(0, ButtonSinkOffset(i, FMenuProgress, r.Height()));
         Ferrow::StretchDrawAlpha(Canvas, r, pictures[static_cast<std::size_t>(i)], 255);
         if (i == 0 && lessOpacity > 0)
             Ferrow::StretchDrawAlpha(Canvas, r, &t[ButtonLess], lessOpacity);
         if (i == FHoveredButton)
-            Ferrow::FillRectRGBA(Canvas, r, HoverColor, HoverAlpha);
+            DrawMark(Canvas, r, Palette().HoverMark);
         if (i == FFocusedButton && hasFocus() && FKeyboardUse.InUse()) {
             TRect ring = r;
             ring.Inflate(FocusRingGap, FocusRingGap);

@@ -57,7 +57,7 @@ class TButtonBarHost {
 public:
     virtual ~TButtonBarHost() = default;
 
-    // The menu folds with an animation.
+    // What moves moves: the menu folds, a pressed button shrinks.
     virtual bool AnimationsEnabled() const = 0;
     // Every release on the bar plays "interact.wav".
     virtual void PlaySoundEffect(const QString &FileName) = 0;

@@ -1,8 +1,13 @@
 #include "app/KeyboardUse.h"
 
+#include "pack/GDI.h"
+#include "platform/Canvas.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,4 +70,20 @@ void TKeyboardUse::Set(bool Value)
     FInUse = Value;
     if (FChanged)
         FChanged();
+}
+
+void DrawMark(TCanvas &Canvas, const TRect &Rect, const TMarkStyle &Style)
+{
+    if (Style.FrameWidth <= 0) {
+        Ferrow::FillRectRGBA(Canvas, Rect, Style.Color, Style.Alpha);
+        return;
+    }
+    // No wider than half the area, so that a small one is filled, not crossed.
+    const int32_t w = std::min({Style.FrameWidth, (Rect.Width() + 1) / 2, (Rect.Height() + 1) / 2});
+    Canvas.Brush.SetStyle(bsSolid);
+    Canvas.Brush.SetColor(Style.Color);
+    Canvas.FillRect(TRect(Rect.Left, Rect.Top, Rect.Right, Rect.Top + w));
+    Canvas.FillRect(TRect(Rect.Left, Rect.Bottom - w, Rect.Right, Rect.Bottom));
+    Canvas.FillRect(TRect(Rect.Left, Rect.Top + w, Rect.Left + w, Rect.Bottom - w));
+    Canvas.FillRect(TRect(Rect.Right - w, Rect.Top + w, Rect.Right, Rect.Bottom - w));
 }

@@ -5,11 +5,15 @@
 // (Ferrow::DrawFocusMark) shows only meanwhile, so a player who uses the
 // pointer never sees it.
 
+#include "pack/Palette.h"
+#include "platform/SystemTypes.h"
+
 #include <QObject>
 
 #include <functional>
 
 class QWidget;
+class TCanvas;
 
 class TKeyboardUse : public QObject {
 public:
@@ -30,3 +34,7 @@ private:
     std::function<void()> FChanged;
     bool FInUse = false;
 };
+
+// A mark of the look laid over Rect (the bar's hover, the hint's cell): its
+// tint, or its opaque frame inside Rect's edges.
+void DrawMark(TCanvas &Canvas, const TRect &Rect, const TMarkStyle &Style);

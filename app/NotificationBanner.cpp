@@ -1,7 +1,7 @@
 #include "app/NotificationBanner.h"
 
-#include "pack/ColorUtils.h"
 #include "pack/Graphics.h"
+#include "pack/Palette.h"
 #include "platform/Arith.h"
 #include "platform/Canvas.h"
 
@@ -29,8 +29,6 @@ constexpr int ReadingCharsPerSecond = 15;
 constexpr int LongestOpaqueMs = 12000;
 // From the view's left and bottom edges.
 constexpr int Margin = 20;
-constexpr TColor Wheat = RGB(245, 222, 179);
-constexpr TColor Aqua = RGB(0, 255, 255);
 // The cross glyph of the desktop's symbol fonts; the font layer maps it.
 constexpr char16_t CloseGlyph = 0xE10A;
 
@@ -82,10 +80,11 @@ void TNotificationBanner::RenderNotification()
     FBitmap.SetSize(w, FHeight);
     TCanvas &canvas = FBitmap.Canvas();
 
-    canvas.Pen.SetColor(clBlack);
-    canvas.Brush.SetColor(FHovered ? Ferrow::MixColors(Wheat, Aqua, 25) : Wheat);
+    const TPalette &look = Palette();
+    canvas.Pen.SetColor(FHovered ? look.BannerHoverFrame : look.BannerFrame);
+    canvas.Brush.SetColor(FHovered ? look.BannerHoverFace : look.BannerFace);
     canvas.Pen.SetWidth(3);
-    canvas.Font.SetColor(clBlack);
+    canvas.Font.SetColor(look.BannerText);
     canvas.Font.SetSize(FFontSize);
     canvas.Font.SetName(QStringLiteral("Segoe UI"));
 
@@ -98,8 +97,9 @@ void TNotificationBanner::RenderNotification()
     canvas.Rectangle(0, 0, w, height);
     Ferrow::DrawTextInRect(canvas, TRect(8, 18, w - 8, height - 8), FText, textFlags, 0);
 
-    // The cross is red while the pointer rests in the box it had last time.
-    canvas.Font.SetColor(FCloseRect.Contains(FPointer) ? clRed : clBlack);
+    // The cross changes colour (red as designed) while the pointer rests in
+    // the box it had last time.
+    canvas.Font.SetColor(FCloseRect.Contains(FPointer) ? look.BannerCrossHover : look.BannerCross);
     FCloseRect = TRect(w - 20, 0, w, 20);
     canvas.Font.SetSize(12);
     canvas.Font.SetName(QStringLiteral("Segoe UI"));

@@ -1,7 +1,8 @@
 #pragma once
 // The notification banner: short messages to the player (a refused move, a
 // new difficulty, a saved game, the computer's reason) in a wheat box with a
-// thick black frame and a close cross, at the bottom left of the board view.
+// thick black frame and a close cross (in the colours of the look in use,
+// pack/Palette.h), at the bottom left of the board view.
 // It comes up at once, stays opaque long enough to be read (longer for a
 // longer text) and for as long as the pointer rests on it, then fades out; a
 // click on it during the opaque phase makes it fade at once and faster. One

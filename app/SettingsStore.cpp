@@ -67,3 +67,9 @@ void TSettingsStore::Save()
                                               : tr("The app settings could not be saved."));
     }
 }
+
+void TSettingsStore::FollowMotionWish(TWish ReducedMotion)
+{
+    if (!FSettings.AnimationsChosen)
+        FSettings.EnableAnimations = ReducedMotion != TWish::Yes;
+}

@@ -6,6 +6,7 @@
 // when either fails.
 
 #include "app/SettingsTransfer.h"
+#include "platform/DesktopWishes.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -34,6 +35,12 @@ public:
     // program goes on with the record as it stands.
     void Load(const std::function<void()> &ToggleFullscreen);
     void Save();
+
+    // The desktop's wish for less motion, while the player has not chosen
+    // "Enable Animations" in the settings dialog: animations off when it asks
+    // for less, on otherwise (as a first start has them). A choice of the
+    // player's holds whatever the desktop says.
+    void FollowMotionWish(TWish ReducedMotion);
 
 private:
     TSettings FSettings;

@@ -15,11 +15,20 @@ constexpr std::string_view Options = "Options";
 // nothing it knows in them.
 constexpr std::array<std::string_view, 4> BoundsKeys{"Window Left", "Window Top", "Window Width", "Window Height"};
 
+// A key telling whether the player chose the flag visited beside it, under a
+// name no reader of the older keys knows.
+struct TChoiceKey {
+    std::string_view Name;
+};
+constexpr TChoiceKey AnimationsChosen{"Animations Chosen"};
+
 // The one table of keys: each key with its section and the option it holds,
 // whose type says how it is encoded (a flag as 1 or 0, the difficulty as an
 // integer kept in its low byte, a folder as text, the bounds as four
-// integers that count only together). Its default is the option's value
-// before the visit. Reading, writing and the list of names all walk it.
+// integers that count only together, a choice as 1 or 0 beside the flag it
+// is about). Its default is the option's value before the visit. Reading,
+// writing and the list of names all walk it. The keys of the first files
+// come first, as they were; later ones follow them.
 template <typename TSettingsRef, typename TVisit>
 void VisitKeys(TSettingsRef &s, TVisit &&key)
 {
@@ -32,6 +41,7 @@ void VisitKeys(TSettingsRef &s, TVisit &&key)
     key(Options, "Show calculations", s.Player.ShowCalculations);
     key(Options, "Difficulty", s.Player.Difficulty);
     key(Application, BoundsKeys, s.WindowBounds);
+    key(Options, AnimationsChosen, s.AnimationsChosen, s.EnableAnimations);
 }
 
 class TKeyReader {
@@ -68,6 +78,15 @@ public:
         }
         value = TWindowBounds{parts[0], parts[1], parts[2], parts[3]};
     }
+    // A file without the key was written before it existed, when only the
+    // player could have switched the flag off.
+    void operator()(std::string_view section, TChoiceKey key, bool &chosen, bool flag) const
+    {
+        if (const auto read = FIni.IntegerValue(section, key.Name))
+            chosen = *read != 0;
+        else
+            chosen = !flag;
+    }
 
 private:
     const TIniText &FIni;
@@ -99,6 +118,13 @@ public:
         for (std::size_t i = 0; i < keys.size(); ++i)
             FIni.SetValue(section, keys[i], std::to_string(parts[i]));
     }
+    // Left out only where the file reads right without it: a flag on that
+    // nobody chose, in a file that does not have the key.
+    void operator()(std::string_view section, TChoiceKey key, bool chosen, bool flag) const
+    {
+        if (chosen || !flag || FIni.Value(section, key.Name))
+            FIni.SetValue(section, key.Name, chosen ? "1" : "0");
+    }
 
 private:
     TIniText &FIni;
@@ -115,8 +141,10 @@ std::vector<TSettingsKey> SettingsKeys()
 {
     std::vector<TSettingsKey> keys;
     const TSettings settings;
-    VisitKeys(settings, [&keys](std::string_view section, const auto &name, const auto &) {
-        if constexpr (std::is_convertible_v<decltype(name), std::string_view>)
+    VisitKeys(settings, [&keys](std::string_view section, const auto &name, const auto &...) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(name)>, TChoiceKey>)
+            keys.push_back({section, name.Name});
+        else if constexpr (std::is_convertible_v<decltype(name), std::string_view>)
             keys.push_back({section, name});
         else
             for (std::string_view part : name)

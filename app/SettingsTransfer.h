@@ -35,7 +35,9 @@ struct TSettings {
     static constexpr std::string_view DefaultTexturesFolder = ".\\Assets";
 
     bool Fullscreen = false;
-    bool EnableAnimations = true;   // the button-bar menu folds with an animation
+    // Whatever moves or changes size moves (the menu's fold, a pressed
+    // button's shrink, a check box's tick, the pause on the winning line).
+    bool EnableAnimations = true;
     bool EnableSoundEffects = true;
     std::string TexturesFolder{DefaultTexturesFolder};
     // The game core's part: opponent, hints, calculations, difficulty (the
@@ -45,6 +47,9 @@ struct TSettings {
     // but four integers. Whether the bounds still fit the screens is the
     // window's to judge.
     std::optional<TWindowBounds> WindowBounds;
+    // The player set EnableAnimations in the settings dialog: their choice
+    // holds, and the desktop's wish for less motion no longer sets it.
+    bool AnimationsChosen = false;
 
     friend bool operator==(const TSettings &, const TSettings &) = default;
 };
@@ -64,7 +69,8 @@ struct TSettingsKey {
 // Every key of the file, in the order they are read and written: "Fullscreen"
 // of "Application", the seven keys of "Options", then the window's bounds,
 // again in "Application" ("Window Left", "Window Top", "Window Width",
-// "Window Height"), which a new file gets right after "Fullscreen".
+// "Window Height"), which a new file gets right after "Fullscreen", and
+// "Animations Chosen" of "Options", which a file gets after "Difficulty".
 std::vector<TSettingsKey> SettingsKeys();
 
 // Load = true reads the file into settings; Load = false writes settings into
@@ -73,6 +79,12 @@ std::vector<TSettingsKey> SettingsKeys();
 // option as it is; the four bounds count only together. Bounds that are
 // absent are not written, so a file keeps what it had. The file is read
 // once and written once, in one atomic step.
+//
+// "Animations Chosen" is 1 once the player has set "Enable Animations". A
+// file that lacks it was written before it existed, where an off could only
+// be the player's: it reads as chosen exactly when "Enable Animations" is 0.
+// So it is written whenever that rule would read the file wrong: when
+// chosen, and when an off that merely follows the desktop is written.
 //
 // Fullscreen is not assigned when reading: once the whole file has been
 // read, a "1" calls toggleFullscreen, which switches the window's mode and

@@ -53,7 +53,7 @@ QString ToNativePath(const QString &Path)
 QString TexturesFolderPath(const QString &Dir)
 {
     const QString stored = ToNativePath(Dir);
-    if (Dir.toStdString() != TSettings::DefaultTexturesFolder || QFileInfo(stored).isDir())
+    if (!IsDefaultTexturesFolder(Dir) || QFileInfo(stored).isDir())
         return stored;
     const QDir programDir(QCoreApplication::applicationDirPath());
     for (const QString &own : {programDir.filePath(QStringLiteral("Assets")),
@@ -65,19 +65,27 @@ QString TexturesFolderPath(const QString &Dir)
 
 // The folder followed directly by the stored name, which starts with a
 // backslash.
-QString StoredFilePath(const QString &Dir, const QString &StoredName)
+QString StoredFilePath(const QString &Dir, const QString &StoredName, TPictureSet Set = TPictureSet::Own)
 {
-    return TexturesFolderPath(Dir) + ToNativePath(StoredName);
+    const QString folder = TexturesFolderPath(Dir);
+    if (Set == TPictureSet::HighContrast)
+        return folder + ToNativePath(QStringLiteral("\\HighContrast") + StoredName);
+    return folder + ToNativePath(StoredName);
 }
 
 } // namespace
+
+bool IsDefaultTexturesFolder(const QString &Dir)
+{
+    return Dir.toStdString() == TSettings::DefaultTexturesFolder;
+}
 
 QString TextureFilePath(const QString &Dir, const QString &FileName)
 {
     return StoredFilePath(Dir, QLatin1Char('\\') + FileName);
 }
 
-void TTextureSet::LoadAssets(const QString &Dir, TPngImage &Background)
+void TTextureSet::LoadAssets(const QString &Dir, TPngImage &Background, TPictureSet Set)
 {
     // Decoding is most of the start-up time, so the background is decoded on
     // a second thread beside the others. The pictures are taken over strictly
@@ -97,8 +105,8 @@ void TTextureSet::LoadAssets(const QString &Dir, TPngImage &Background)
         }
     };
     for (std::size_t i = 0; i < Count; ++i)
-        attempt(i, [&] { textures[i].LoadFromFile(StoredFilePath(Dir, QLatin1String(TextureFiles[i]))); });
-    attempt(Count, [&] { background.LoadFromFile(StoredFilePath(Dir, QLatin1String(BackgroundFileName))); });
+        attempt(i, [&] { textures[i].LoadFromFile(StoredFilePath(Dir, QLatin1String(TextureFiles[i]), Set)); });
+    attempt(Count, [&] { background.LoadFromFile(StoredFilePath(Dir, QLatin1String(BackgroundFileName), Set)); });
     {
         QThreadPool pool; // its thread ends with this block
         pool.start([&] { attempt(Count, [&] { background.Decode(); }); });

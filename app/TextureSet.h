@@ -26,6 +26,15 @@ inline constexpr std::size_t TextureCount = 18;
 extern const std::array<const char *, TextureCount> TextureFiles;
 inline constexpr const char *BackgroundFileName = "\\background.png";
 
+// Which pictures a textures folder gives: its own, or the high-contrast set
+// the default folder keeps in its folder "HighContrast", for players who
+// asked their desktop for high contrast. Pictures only: the sounds are
+// always the folder's own.
+enum class TPictureSet { Own, HighContrast };
+
+// Whether Dir is the default textures folder as stored (".\Assets").
+bool IsDefaultTexturesFolder(const QString &Dir);
+
 class TTextureSet {
 public:
     // The 18 empty pictures.
@@ -36,14 +45,15 @@ public:
     const TTexture &operator[](TTextureName Name) const { return FTextures[static_cast<std::size_t>(Name)]; }
 
     // Reads the 18 pictures and the background of the textures folder Dir (as
-    // stored, with backslashes), the background into Background. Every file
+    // stored, with backslashes), or of its set Set, the background into
+    // Background. Every file
     // is read and checked, in file order; the pictures a new game shows (the
     // background, the board, its empty cells and the closed menu's button)
     // are decoded here, the rest when first drawn. The first file that cannot
     // be read raises its exception after the files before it have been taken
     // over: those stay replaced, the rest and Background keep their old
     // contents.
-    void LoadAssets(const QString &Dir, TPngImage &Background);
+    void LoadAssets(const QString &Dir, TPngImage &Background, TPictureSet Set = TPictureSet::Own);
 
 private:
     // Loading replaces a picture's contents, never the picture, so the

@@ -1,6 +1,7 @@
 #include "app/TitleStrip.h"
 
 #include "pack/ColorUtils.h"
+#include "pack/Palette.h"
 #include "pack/visual/Image.h"
 #include "platform/Accessibility.h"
 #include "platform/Bitmap.h"
@@ -19,15 +20,10 @@ constexpr int TitleButtonWidth = 57;
 constexpr int NameLeftMargin = 10;
 // Between the name and whose turn it is.
 constexpr int TurnGap = 24;
-// Whose turn is told in a softer white than the name.
-constexpr TColor TurnColor = RGB(200, 200, 210);
-// Alpha of the black laid over the copied background.
-constexpr uint8_t DarkeningAlpha = 200;
 
-// A pointer over a button shows a colour of its own: red for closing, grey
-// for the others; a press darkens it, the release lightens it again.
-constexpr TColor CloseHoverColor = RGB(255, 0, 0);
-constexpr TColor ButtonHoverColor = RGB(128, 128, 128);
+// A pointer over a button shows a colour of its own (the look's: red for
+// closing, grey for the others as designed); a press darkens it, the
+// release lightens it again.
 constexpr int32_t PressShade = 40;
 constexpr intptr_t CloseButtonTag = 1;
 
@@ -47,7 +43,7 @@ void SetIconFont(TFont &Font, int Height)
 {
     Font.SetName(QStringLiteral("Segoe Fluent Icons"));
     Font.SetHeight(Height);
-    Font.SetColor(clWhite);
+    Font.SetColor(Palette().TitleGlyph);
 }
 
 void SetPlain(Ferrow::CPanel &Panel)
@@ -56,13 +52,14 @@ void SetPlain(Ferrow::CPanel &Panel)
     Panel.SetBevelOuter(Ferrow::TBevelCut::bvNone);
 }
 
-// 10 x 10 black at alpha 200, stretched over the strip.
+// 10 x 10 black at the look's alpha (200 as designed), stretched over the
+// strip.
 std::unique_ptr<TGraphic> DarkeningPicture()
 {
     auto picture = std::make_unique<TBitmap>(10, 10);
     picture->SetPixelFormat(pf32bit);
     picture->SetAlphaFormat(afDefined);
-    picture->Image().fill(qRgba(0, 0, 0, DarkeningAlpha));
+    picture->Image().fill(qRgba(0, 0, 0, Palette().TitleDarkening));
     return picture;
 }
 
@@ -102,7 +99,7 @@ TTitleStrip::TTitleStrip(QWidget &Window, TTitleStripActions &Actions, Ferrow::C
     Label1 = new TLabel(CPanel3);
     Label1->Font.SetName(QStringLiteral("Segoe UI"));
     Label1->Font.SetHeight(-13);
-    Label1->Font.SetColor(clWhite);
+    Label1->Font.SetColor(Palette().TitleText);
     Label1->SetLayout(TTextLayout::tlCenter);
     Label1->SetCaption(QStringLiteral("Trisk"));
     Label1->OnMouseDown = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) {
@@ -112,7 +109,7 @@ TTitleStrip::TTitleStrip(QWidget &Window, TTitleStripActions &Actions, Ferrow::C
     TurnLabel = new TLabel(CPanel3);
     TurnLabel->setObjectName(QStringLiteral("TurnLabel"));
     TurnLabel->Font = Label1->Font;
-    TurnLabel->Font.SetColor(TurnColor);
+    TurnLabel->Font.SetColor(Palette().TitleTurnText);
     TurnLabel->SetLayout(TTextLayout::tlCenter);
     TurnLabel->OnMouseDown = [this](TMouseButton b, Qt::KeyboardModifiers s, int x, int y) {
         MoveOnDown(*TurnLabel, b, s, x, y);
@@ -160,6 +157,17 @@ TTitleStrip::TTitleStrip(QWidget &Window, TTitleStripActions &Actions, Ferrow::C
     CPanel1->setAccessibleName(tr("Close"));
     CPanel4->setAccessibleName(tr("Minimise"));
     NameFullscreenButton();
+}
+
+void TTitleStrip::ApplyPalette()
+{
+    const TPalette &look = Palette();
+    Image1->SetPicture(DarkeningPicture());
+    Label1->Font.SetColor(look.TitleText);
+    TurnLabel->Font.SetColor(look.TitleTurnText);
+    for (Ferrow::CPanel *button : {CPanel5, CPanel4, CPanel1})
+        button->Font.SetColor(look.TitleGlyph);
+    ShowFocusMark();
 }
 
 void TTitleStrip::PlaceTitleStrip()
@@ -230,14 +238,17 @@ void TTitleStrip::FixUITimer()
 
 void TTitleStrip::CPanel1MouseEnter(Ferrow::CPanel &Sender)
 {
+    const TPalette &look = Palette();
     Sender.SetParentBackground(false);
-    Sender.SetColor(Sender.Tag == CloseButtonTag ? CloseHoverColor : ButtonHoverColor);
+    Sender.Font.SetColor(look.TitleHoverGlyph);
+    Sender.SetColor(Sender.Tag == CloseButtonTag ? look.TitleCloseHover : look.TitleButtonHover);
 }
 
 void TTitleStrip::CPanel1MouseLeave(Ferrow::CPanel &Sender)
 {
     // The colour stays set, hidden under the strip's background.
     Sender.SetParentBackground(true);
+    Sender.Font.SetColor(Palette().TitleGlyph);
 }
 
 void TTitleStrip::CPanel1MouseDown(Ferrow::CPanel &Sender)

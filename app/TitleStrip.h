@@ -44,6 +44,8 @@ public:
     TTitleStrip(QWidget &Window, TTitleStripActions &Actions, Ferrow::CImage &Background,
                 const TKeyboardUse &KeyboardUse);
 
+    // Takes the colours of the look in use (pack/Palette.h).
+    void ApplyPalette();
     // Spans the window's width; the buttons line up from the right edge.
     void PlaceTitleStrip();
     // "X to move" after the name; empty shows nothing.

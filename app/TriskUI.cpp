@@ -7,10 +7,12 @@
 #include "dialogs/KeysUI.h"
 #include "dialogs/SettingsUI.h"
 #include "game/SaveGame.h"
+#include "pack/Palette.h"
 #include "pack/SysUtils.h"
 #include "pack/visual/Image.h"
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
+#include "platform/QtColor.h"
 #include "platform/TextFile.h"
 
 #include <QApplication>
@@ -18,6 +20,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+
+#include <exception>
 
 namespace {
 
@@ -30,8 +34,6 @@ constexpr int MinimumSize = 300;
 constexpr int DrawBoxTopMargin = 80;
 constexpr int ButtonBoxRightMargin = 40;
 constexpr int DesignButtonBoxHeight = 50;
-// Alpha of the windowed mode; full screen is opaque.
-constexpr int Translucency = 235;
 
 } // namespace
 
@@ -47,16 +49,26 @@ bool DebugSwitchGiven()
 // ---------------------------------------------------------------------------
 // Creation
 
-TVelkaForm::TVelkaForm(QWidget *parent)
-    : QWidget(parent), FSettings([this](const QString &Title, const QString &Text) { MakeError(Title, Text); }),
+TVelkaForm::TVelkaForm(QWidget *parent, TWishSources WishSources)
+    : QWidget(parent), FDesktopWishes(std::make_unique<TDesktopWishesMonitor>(std::move(WishSources))),
+      FSettings([this](const QString &Title, const QString &Text) { MakeError(Title, Text); }),
       FSession(std::make_unique<TGameSession>(*this, FSettings.Settings())), FOutcomes(FSettings.Settings().Player)
 {
+    // The parts are made in the look the desktop asks for.
+    UseHighContrastPalette(FDesktopWishes->Wishes().HighContrast == TWish::Yes);
     CreateParts();
     BindActions();
     FormCreate();
+    connect(FDesktopWishes.get(), &TDesktopWishesMonitor::WishesChanged, this,
+            [this](const TDesktopWishes &Wishes) { FollowDesktopWishes(Wishes); });
 }
 
-TVelkaForm::~TVelkaForm() = default;
+// The look is the program's: a window made after this one starts from the
+// designed look again.
+TVelkaForm::~TVelkaForm()
+{
+    UseHighContrastPalette(false);
+}
 
 void TVelkaForm::CreateParts()
 {
@@ -66,14 +78,10 @@ void TVelkaForm::CreateParts()
     // No system caption: the title strip is the caption, and the sizable
     // frame of windowed mode is the window's own.
     setWindowFlag(Qt::FramelessWindowHint);
-    setWindowOpacity(Translucency / 255.0);
     // The window takes the keys its parts leave: the letter keys, F11 and
     // Escape. It holds the focus until the first Tab brings it to the board,
     // and a click beside the parts brings it back; Tab itself passes it by.
     setFocusPolicy(Qt::ClickFocus);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(240, 240, 240));
-    setPalette(pal);
     // The caption stays the one the task bar has always shown; a screen
     // reader hears the name the title strip shows.
     SetAccessibleRole(*this, QAccessible::Window);
@@ -128,9 +136,49 @@ void TVelkaForm::CreateParts()
             part->update();
     });
     PlaceParts();
+    ApplyPalette();
     // Shown, the window keeps the focus itself: the first Tab lands on the
     // board.
     setFocus();
+}
+
+void TVelkaForm::ApplyPalette()
+{
+    const TPalette &look = Palette();
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(look.WindowColor));
+    setPalette(pal);
+    // Translucent in windowed mode, unless the look wants nothing behind
+    // the window to show through.
+    setWindowOpacity(Fullscreen() ? 1.0 : look.WindowAlpha / 255.0);
+    FMenuBar->ApplyPalette();
+    if (FDrawBox->Banner().Shown())
+        FDrawBox->Banner().RenderNotification();
+    for (QWidget *part : findChildren<QWidget *>())
+        part->update();
+}
+
+// Less motion follows at once; high contrast brings the look and, in the
+// default folder, its pictures. A dialog already open keeps the look it was
+// made in.
+void TVelkaForm::FollowDesktopWishes(const TDesktopWishes &Wishes)
+{
+    FSettings.FollowMotionWish(Wishes.ReducedMotion);
+    const bool highContrast = Wishes.HighContrast == TWish::Yes;
+    if (highContrast == Palette().HighContrast)
+        return;
+    UseHighContrastPalette(highContrast);
+    if (IsDefaultTexturesFolder(TexturesFolder())) {
+        try {
+            LoadAssets(TexturesFolder());
+        } catch (const std::exception &) {
+            // The pictures stay as far as the load got; the default folder
+            // loaded at start, so this is a folder that went away since.
+        }
+    }
+    ApplyPalette();
+    RedrawAll();
+    FMenuBar->FixUI().SetEnabled(true);
 }
 
 // Who does what: every key and button of the window, by the action table.
@@ -168,6 +216,7 @@ void TVelkaForm::BindActions()
 void TVelkaForm::FormCreate()
 {
     FSettings.Load([this] { ToggleFullscreen(); });
+    FSettings.FollowMotionWish(FDesktopWishes->Wishes().ReducedMotion);
     ApplyWindowBounds();
     // What writers killed before their rename left in the data folder.
     RemoveStaleTemporaryFiles(GameDataFolderName());
@@ -190,9 +239,19 @@ void TVelkaForm::FormCreate()
 // ---------------------------------------------------------------------------
 // Services of the window
 
+// In the high-contrast look the default folder gives its high-contrast
+// pictures; where it has none, its own, without a word: the set is an extra.
 void TVelkaForm::LoadAssets(const QString &Dir)
 {
     TPngImage background;
+    if (Palette().HighContrast && IsDefaultTexturesFolder(Dir)) {
+        try {
+            FTextures.LoadAssets(Dir, background, TPictureSet::HighContrast);
+            FBackground->Picture().SetGraphic(&background);
+            return;
+        } catch (const std::exception &) {
+        }
+    }
     FTextures.LoadAssets(Dir, background);
     FBackground->Picture().SetGraphic(&background);
 }
@@ -210,8 +269,8 @@ void TVelkaForm::MakeError(const QString &Title, const QString &Text)
 TSettingsVariables TVelkaForm::SettingsVariables()
 {
     TSettings &s = FSettings.Settings();
-    return {s.EnableSoundEffects, s.EnableAnimations, s.Player.EnableHints, s.Player.ShowCalculations,
-            s.TexturesFolder};
+    return {s.EnableSoundEffects, s.EnableAnimations, s.AnimationsChosen, s.Player.EnableHints,
+            s.Player.ShowCalculations, s.TexturesFolder};
 }
 
 std::string TVelkaForm::DefaultTexturesFolder() const
@@ -374,7 +433,7 @@ void TVelkaForm::ToggleFullscreen()
     fullscreen = !fullscreen;
     FNarrator->ShowTurn();
     FMenuBar->SetFullscreen(fullscreen);
-    setWindowOpacity(fullscreen ? 1.0 : Translucency / 255.0);
+    setWindowOpacity(fullscreen ? 1.0 : Palette().WindowAlpha / 255.0);
     // A keyboard on the strip's button goes on on the board once the strip
     // hides.
     const bool stripHadFocus = FMenuBar->isAncestorOf(QApplication::focusWidget());

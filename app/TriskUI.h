@@ -15,6 +15,12 @@
 // The window itself starts up (settings, textures, command line, first
 // game), lays its parts out, answers its own events and keeps the textures'
 // pictures and where it stood before full screen.
+//
+// It follows the desktop's wishes, read before anything else and followed
+// while it runs: less motion switches animations off while the player has
+// not chosen them, high contrast gives the window the high-contrast look
+// (pack/Palette.h) and, with the default textures folder, its high-contrast
+// pictures.
 
 #include "app/Actions.h"
 #include "app/BoardView.h"
@@ -29,6 +35,7 @@
 #include "app/TitleStrip.h"
 #include "dialogs/SettingsHost.h"
 #include "game/Game.h"
+#include "platform/DesktopWishesMonitor.h"
 #include "platform/SystemTypes.h"
 #include "platform/WindowFrame.h"
 
@@ -53,7 +60,9 @@ class TVelkaForm : public QWidget, public TSettingsHost, private TTitleStripActi
     Q_DECLARE_TR_FUNCTIONS(TVelkaForm)
 
 public:
-    explicit TVelkaForm(QWidget *parent = nullptr);
+    // The desktop's wishes come from WishSources: the running desktop's by
+    // default.
+    explicit TVelkaForm(QWidget *parent = nullptr, TWishSources WishSources = {});
     ~TVelkaForm() override;
 
     // --- public methods of the window ---
@@ -104,6 +113,7 @@ public:
     TResizeSettle &ResizeSettle() { return *FResizeSettle; }
     TGameReview &Review() { return *FReview; }
     TOutcomeLetters &Outcomes() { return FOutcomes; }
+    TDesktopWishesMonitor &DesktopWishes() { return *FDesktopWishes; }
 
     // --- the game's services and actions, as the parts offer them ---
     void ShowNotification(const QString &Text) { FSession->ShowNotification(Text); }
@@ -137,6 +147,11 @@ protected:
 
 private:
     void CreateParts();
+    // The look in use (pack/Palette.h) on the window's own colours and its
+    // parts.
+    void ApplyPalette();
+    // A change of the desktop's wishes while the window runs.
+    void FollowDesktopWishes(const TDesktopWishes &Wishes);
     void BindActions();
     void FormCreate();
     void ScaleInterface();
@@ -156,7 +171,9 @@ private:
     void CloseMainWindow() override { close(); }
     void MinimiseMainWindow() override { showMinimized(); }
 
-    // Made first: the game plays by their options.
+    // Asked first: the settings and textures follow what it says.
+    std::unique_ptr<TDesktopWishesMonitor> FDesktopWishes;
+    // Made next: the game plays by their options.
     TSettingsStore FSettings;
     std::unique_ptr<TGameSession> FSession;
     TActionTable FActions;

@@ -42,5 +42,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, fonts-noto-core, fonts-noto-color-emoji, fonts-material-design-icons-iconfont")
+# GNOME's keys for less motion and high contrast are read through their
+# schemas; without them those keys are no answer (docs/desktop-wishes.md).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gsettings-desktop-schemas")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -6,7 +6,8 @@ TAboutForm::TAboutForm(QWidget *AOwner) : TDialogFrame(AOwner, 640, 500, tr("Cre
     Font = DialogFont(-19);
 
     // Top to bottom: emblem and heading, who made it, "Sources", the sounds,
-    // the pictures; the version at the bottom left, the button at the bottom
+    // the pictures, the high-contrast pictures; the version at the bottom
+    // left, the button at the bottom
     // right. Every sound and picture of this build is made by the project's
     // own asset tool, and the credits say so.
     WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(143, 47, 434, 89), tr("About Trisk"));
@@ -18,6 +19,8 @@ TAboutForm::TAboutForm(QWidget *AOwner) : TDialogFrame(AOwner, 640, 500, tr("Cre
     Label5 = AddAutoSizeLabel(QStringLiteral("Label5"), 56, 224, bold, tr("Sources"));
     CImage1 = AddPicture(QStringLiteral("CImage1"), Bounds(48, 47, 89, 89), EmblemResource);
     Label1 = AddAutoSizeLabel(QStringLiteral("Label1"), 56, 288, Font, tr("Pictures: drawn by Trisk's own asset tool"));
+    Label3 = AddAutoSizeLabel(QStringLiteral("Label3"), 56, 319, Font,
+                              tr("High contrast pictures: drawn by Trisk's own asset tool"));
     // At the bottom left, level with the button.
     Version = AddAutoSizeLabel(QStringLiteral("Version"), 56, 434, Font,
                                tr("Version %1").arg(QStringLiteral(TRISK_VERSION)));

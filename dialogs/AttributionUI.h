@@ -1,7 +1,7 @@
 #pragma once
 // TAboutForm: the credits dialog. The program's emblem and name, who made
-// it, where its sound effects and its background picture come from, its
-// version, and a button that closes it.
+// it, where its sound effects, its pictures and its high-contrast pictures
+// come from, its version, and a button that closes it.
 
 #include "dialogs/DialogFrame.h"
 
@@ -17,6 +17,7 @@ public:
     TLabel *Label5 = nullptr;            // "Sources"
     Ferrow::CImage *CImage1 = nullptr;   // the emblem
     TLabel *Label1 = nullptr;            // the background credit
+    TLabel *Label3 = nullptr;            // the high-contrast pictures' credit
     TLabel *Version = nullptr;           // "Version 0.1"
     Ferrow::CButton *CButton1 = nullptr; // "Închide", result 1
 };

@@ -1,6 +1,8 @@
 #include "dialogs/DialogFrame.h"
 
 #include "pack/Graphics.h"
+#include "pack/Palette.h"
+#include "platform/Bitmap.h"
 #include "platform/Picture.h"
 
 #include <QFocusEvent>
@@ -38,6 +40,11 @@ void Place(QWidget &Control, const TRect &Bounds)
 }
 
 } // namespace
+
+TFont DialogFont(int Height)
+{
+    return DialogFont(Height, Palette().DialogText);
+}
 
 // The focus mark round the check box the keyboard is on: a ring drawn over
 // the dialog just outside the box, which lets the pointer through.
@@ -90,6 +97,7 @@ void ApplyDialogButtonValues(CButton &Button)
 {
     using namespace Ferrow;
     constexpr TColor CaptionColor = 14123546;
+    const TPalette &look = Palette();
 
     Button.setCursor(Qt::PointingHandCursor);
     Button.SetParentColor(false);
@@ -122,8 +130,8 @@ void ApplyDialogButtonValues(CButton &Button)
     Button.SetRoundTransparent(false);
     Button.SetRoundAmount(0);
     Button.SetState(CButtonState::mbsLeave);
-    Button.SetColors(CButtonColors(nullptr, 16724889, 16711808, 16751615, clWhite));
-    Button.SetTextColors(CButtonColors(nullptr, clWhite, clWhite, clBlack, clBlack));
+    Button.SetColors(CButtonColors(nullptr, look.ButtonHoverFace, look.ButtonFace, look.ButtonDownFace, clWhite));
+    Button.SetTextColors(CButtonColors(nullptr, look.ButtonHoverText, look.ButtonText, look.ButtonDownText, clBlack));
 
     CButtonPresets preset;
     preset.SetKind(CButtonPreset::cbprCustom);
@@ -140,8 +148,8 @@ void ApplyDialogButtonValues(CButton &Button)
     Button.SetUnderLine(underLine);
 
     CButtonPen pen;
-    pen.SetColor(clWhite);
-    pen.SetWidth(2);
+    pen.SetColor(look.ButtonBorder);
+    pen.SetWidth(look.ButtonBorderWidth);
     pen.SetEnableAlternativeColors(false);
     pen.SetFormSyncedColor(false);
     pen.SetAltHoverColor(clBlack);
@@ -162,8 +170,9 @@ void ApplyDialogButtonValues(CButton &Button)
 void ApplyDialogCheckBoxValues(Ferrow::CCheckBox &Box)
 {
     using namespace Ferrow;
+    const TPalette &look = Palette();
     Box.SetTabStop(true);
-    Box.SetColor(clWhite); // no longer the parent's colour
+    Box.SetColor(look.CheckBoxGround); // no longer the parent's colour
     Box.SetAllignment(TAlignment::taLeftJustify);
     Box.Font.Assign(DialogFont(-19));
 
@@ -189,14 +198,14 @@ void ApplyDialogCheckBoxValues(Ferrow::CCheckBox &Box)
     fill.SetLeave(16250866);
     fill.SetEnter(15658729);
     fill.SetDown(15066593);
-    fill.SetChecked(12940567);
-    fill.SetCheckIndicator(clWhite);
+    fill.SetChecked(look.CheckBoxChecked);
+    fill.SetCheckIndicator(look.CheckBoxTick);
     fill.SetTransparentCenter(true);
     CCheckBoxBorderColor &frame = Box.ColorsBorder();
-    frame.SetLeave(9013638);
-    frame.SetEnter(9013638);
-    frame.SetDown(12434873);
-    frame.SetChecked(12940567);
+    frame.SetLeave(look.CheckBoxFrame);
+    frame.SetEnter(look.CheckBoxHoverFrame);
+    frame.SetDown(look.CheckBoxDownFrame);
+    frame.SetChecked(look.CheckBoxChecked);
     // The sub-objects only store: show them all at once.
     Box.Invalidate();
 }
@@ -204,8 +213,9 @@ void ApplyDialogCheckBoxValues(Ferrow::CCheckBox &Box)
 TDialogFrame::TDialogFrame(QWidget *AOwner, int ClientWidth, int ClientHeight, const QString &Caption)
     : TForm(AOwner)
 {
+    const TPalette &look = Palette();
     SetBorderStyle(TFormBorderStyle::bsNone);
-    SetColor(clMaroon);
+    SetColor(look.DialogBand);
     SetPosition(TPosition::poMainFormCenter);
     SetCaption(Caption);
     SetClientSize(ClientWidth, ClientHeight);
@@ -218,7 +228,14 @@ TDialogFrame::TDialogFrame(QWidget *AOwner, int ClientWidth, int ClientHeight, c
     // after the dialog is made or resized: the large picture is decoded
     // straight at that size and not kept.
     Background->SetDrawCache(true);
-    LoadEmbeddedPicture(*Background, DialogBackgroundResource);
+    if (look.DialogPicture) {
+        LoadEmbeddedPicture(*Background, DialogBackgroundResource);
+    } else {
+        auto ground = std::make_unique<TBitmap>(1, 1);
+        ground->Canvas().Brush.SetColor(look.DialogGround);
+        ground->Canvas().FillRect(TRect(0, 0, 1, 1));
+        Background->Picture().SetGraphic(std::move(ground));
+    }
     Place(*Background, Bounds(BackgroundInset, BackgroundInset, ClientWidth - 2 * BackgroundInset,
                               ClientHeight - 2 * BackgroundInset));
 }

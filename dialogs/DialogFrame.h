@@ -2,7 +2,9 @@
 // The frame every dialog of the program shares: a borderless maroon form
 // centred over the main window, with the dialog background picture inset 6
 // pixels, so that a maroon band of 6 pixels frames it; white headings, large
-// symbols from the icon font, and push buttons of one look.
+// symbols from the icon font, and push buttons of one look. The colours are
+// those of the look in use when the dialog is made (pack/Palette.h): in the
+// high-contrast look a black ground in a white band, without the picture.
 //
 // A dialog derives from TDialogFrame, which makes the form and its first
 // child, Background. The dialog then adds its own children over it with the
@@ -36,21 +38,25 @@ inline constexpr char DialogBackgroundResource[] = ":/dialogs/background.png";
 inline constexpr char CrownResource[] = ":/dialogs/crown.png";
 inline constexpr char EmblemResource[] = ":/dialogs/emblem.png";
 
-// White (or Color) "Segoe UI" of the given font height.
-TFont DialogFont(int Height, TColor Color = clWhite);
+// "Segoe UI" of the given font height, in the dialogs' text colour (white)
+// or in Color.
+TFont DialogFont(int Height);
+TFont DialogFont(int Height, TColor Color);
 // The dialogs' headings: white "Segoe UI", 53-pixel characters.
 TFont HeadingFont();
 
 // Gives the button the values every dialog button shares: a square purple
 // face with a 2-pixel white border, a white semi-bold caption, violet under
-// the pointer, light pink with a black caption while pressed, each change
-// fading over 10 steps; the hand cursor; no accent colour, no preset.
+// the pointer, light pink with a black caption while pressed (the look's
+// colours), each change fading over 10 steps; the hand cursor; no accent
+// colour, no preset.
 void ApplyDialogButtonValues(Ferrow::CButton &Button);
 
 // Gives the check box the values the dialogs' check boxes share: a white
 // "Segoe UI" caption beside a square 25-pixel box with a 3-pixel frame,
-// grey at rest and blue with a white tick when checked, the tick drawn in
-// 25 steps; in the tab order, no accent colour, no preset, two states.
+// grey at rest and blue with a white tick when checked (the look's
+// colours), the tick drawn in 25 steps; in the tab order, no accent colour,
+// no preset, two states.
 void ApplyDialogCheckBoxValues(Ferrow::CCheckBox &Box);
 
 class TFocusMark;
@@ -67,7 +73,8 @@ public:
     ~TDialogFrame() override;
 
     // The first child: the background picture, drawn to fill the client area
-    // less BackgroundInset on every side, centred and cut to fill.
+    // less BackgroundInset on every side, centred and cut to fill; plain
+    // ground where the look has no picture.
     Ferrow::CImage *Background = nullptr;
 
     // The focus mark, while it shows round a check box.

@@ -1,5 +1,7 @@
 #include "dialogs/Error.h"
 
+#include "pack/Palette.h"
+
 #include <algorithm>
 
 namespace {
@@ -22,7 +24,7 @@ TErrorForm::TErrorForm(QWidget *AOwner)
     setObjectName(QStringLiteral("ErrorForm"));
     Font = DialogFont(-27);
 
-    Label1 = AddSymbol(QStringLiteral("Label1"), Bounds(40, 24, 107, 107), WarningGlyph, clYellow, -107);
+    Label1 = AddSymbol(QStringLiteral("Label1"), Bounds(40, 24, 107, 107), WarningGlyph, Palette().DialogWarning, -107);
     Label1->setAccessibleName(tr("Warning"));
     // The heading grows with the title; SetReport wraps one too wide.
     Label2 = AddAutoSizeLabel(QStringLiteral("Label2"), 168, 24, HeadingFont(), tr("Error Text"));

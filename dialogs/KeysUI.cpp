@@ -1,5 +1,7 @@
 #include "dialogs/KeysUI.h"
 
+#include "pack/Palette.h"
+
 #include <algorithm>
 
 namespace {
@@ -36,7 +38,7 @@ TKeysForm::TKeysForm(QWidget *AOwner, const std::vector<std::pair<QString, QStri
     setObjectName(QStringLiteral("KeysForm"));
     Font = DialogFont(TextHeight);
 
-    Label1 = AddSymbol(QStringLiteral("Label1"), Bounds(40, 24, 72, 80), KeyboardGlyph, clWhite, -72);
+    Label1 = AddSymbol(QStringLiteral("Label1"), Bounds(40, 24, 72, 80), KeyboardGlyph, Palette().DialogText, -72);
     Label1->setAccessibleName(tr("Keyboard"));
     WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(128, 24, 500, 80), tr("Keys"));
     // Screen readers name the card by its heading.

@@ -13,7 +13,8 @@
 // window's settings record and the game core's player options.
 struct TSettingsVariables {
     bool &EnableSoundEffects;    // sound effects are played
-    bool &EnableAnimations;      // the button-bar menu folds with an animation
+    bool &EnableAnimations;      // what moves or changes size moves (the menu's fold, these boxes' ticks)
+    bool &AnimationsChosen;      // the player set EnableAnimations here: the desktop no longer sets it
     bool &EnableHints;           // hints may be asked for
     bool &ShowCalculations;      // the computer player explains its moves
     std::string &TexturesFolder; // where the pictures and sounds are read from, as stored (UTF-8)

@@ -1,6 +1,7 @@
 #include "dialogs/SettingsUI.h"
 
 #include "dialogs/ConfirmUI.h"
+#include "pack/Palette.h"
 
 #include <exception>
 #include <memory>
@@ -26,7 +27,7 @@ TSettingsForm::TSettingsForm(QWidget *AOwner, TSettingsHost &Host)
     // as it is laid out (set at the end).
     WinTitle = AddHeading(QStringLiteral("WinTitle"), Bounds(136, 40, 409, 80), tr("Settings"));
     SetHeading(WinTitle);
-    Label1 = AddSymbol(QStringLiteral("Label1"), Bounds(40, 40, 80, 80), GearGlyph, clWhite, -80);
+    Label1 = AddSymbol(QStringLiteral("Label1"), Bounds(40, 40, 80, 80), GearGlyph, Palette().DialogText, -80);
     Label1->setAccessibleName(tr("Gear"));
     Option_Sound = AddCheckBox(QStringLiteral("Option_Sound"), Bounds(40, 168, 393, 57),
                                tr("Enable sound"), true);
@@ -85,6 +86,13 @@ void TSettingsForm::LoadSettings()
     Option_hint->SetChecked(options.EnableHints);
     Option_Calc->SetChecked(options.ShowCalculations);
     RecordLine->SetCaption(FHost.RecordSummary());
+    FollowAnimations(options.EnableAnimations);
+}
+
+void TSettingsForm::FollowAnimations(bool Enabled)
+{
+    for (CCheckBox *box : {Option_Sound, Option_Anim, Option_hint, Option_Calc})
+        box->Animation().SetEnable(Enabled);
 }
 
 void TSettingsForm::Option_SoundChange(CCheckBox &, TCheckBoxState State)
@@ -92,9 +100,14 @@ void TSettingsForm::Option_SoundChange(CCheckBox &, TCheckBoxState State)
     FHost.SettingsVariables().EnableSoundEffects = State == TCheckBoxState::cbChecked;
 }
 
+// Before the box starts its own animation: switched off, it shows its new
+// mark at once.
 void TSettingsForm::Option_AnimChange(CCheckBox &, TCheckBoxState State)
 {
-    FHost.SettingsVariables().EnableAnimations = State == TCheckBoxState::cbChecked;
+    const TSettingsVariables options = FHost.SettingsVariables();
+    options.EnableAnimations = State == TCheckBoxState::cbChecked;
+    options.AnimationsChosen = true;
+    FollowAnimations(options.EnableAnimations);
 }
 
 void TSettingsForm::Option_hintChange(CCheckBox &, TCheckBoxState State)

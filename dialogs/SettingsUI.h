@@ -27,11 +27,12 @@ public:
     // A hidden dialog over AOwner (the main window), changing Host's options.
     TSettingsForm(QWidget *AOwner, TSettingsHost &Host);
 
-    // Shows the options as they stand in the check boxes, without firing
-    // their change events.
+    // Shows the options as they are in force in the check boxes, without
+    // firing their change events.
     void LoadSettings();
 
-    // The check boxes' change events: each writes its option at once.
+    // The check boxes' change events: each writes its option at once. The
+    // animations' box also records that the player chose.
     void Option_SoundChange(Ferrow::CCheckBox &Sender, TCheckBoxState State);
     void Option_AnimChange(Ferrow::CCheckBox &Sender, TCheckBoxState State);
     void Option_hintChange(Ferrow::CCheckBox &Sender, TCheckBoxState State);
@@ -57,6 +58,9 @@ public:
     Ferrow::CButton *CButton4 = nullptr;     // "Clear record"
 
 private:
+    // The boxes draw their marks at once, without their animation, while
+    // animations are off.
+    void FollowAnimations(bool Enabled);
     // LoadAssets and RedrawAll; false when the load raised.
     bool TryLoadTextures(const std::string &Dir);
 

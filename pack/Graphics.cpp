@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "pack/Palette.h"
 #include "pack/StringUtils.h"
 #include "platform/Arith.h"
 
@@ -365,12 +366,10 @@ void GradientFillHorizontal(TCanvas &Canvas, const TRect &Rect, TColor ColorFrom
 
 void DrawFocusMark(TCanvas &Canvas, const TRect &Rect)
 {
-    constexpr TColor MarkColor = RGB(127, 255, 212); // aquamarine
-    constexpr int MarkWidth = 3;
     constexpr int MarkCorner = 10;
-    Canvas.Pen.SetColor(MarkColor);
+    Canvas.Pen.SetColor(Palette().FocusMark);
     Canvas.Pen.SetStyle(psSolid);
-    Canvas.Pen.SetWidth(MarkWidth);
+    Canvas.Pen.SetWidth(Palette().FocusMarkWidth);
     Canvas.Brush.SetStyle(bsClear);
     Canvas.RoundRect(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom, MarkCorner, MarkCorner);
 }

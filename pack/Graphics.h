@@ -85,8 +85,9 @@ void CopyRoundedRect(TCanvas &Source, TRoundedRect Shape, TCanvas &Dest, TRect D
 // Leaves the canvas pen at the last column's colour.
 void GradientFillHorizontal(TCanvas &Canvas, const TRect &Rect, TColor ColorFrom, TColor ColorTo);
 
-// The program's focus mark for the part the keyboard is on: an aquamarine
-// ring round Rect, the colour of the button bar's hover tint. The main
+// The program's focus mark for the part the keyboard is on: a ring round
+// Rect in the look's colour (aquamarine as designed, the colour of the
+// button bar's hover tint). The main
 // window draws it round a cell or a bar button, the dialogs round a check
 // box.
 void DrawFocusMark(TCanvas &Canvas, const TRect &Rect);

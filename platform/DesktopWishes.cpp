@@ -7,12 +7,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
 #if TRISK_HAVE_GIO
+#include <dlfcn.h>
 #include <gio/gio.h>
 #endif
 
@@ -31,6 +33,44 @@ namespace {
 TWish FirstAnswer(TWish First, TWish Then)
 {
     return First != TWish::NoAnswer ? First : Then;
+}
+
+std::string Variable(const char *Name)
+{
+    const char *value = std::getenv(Name);
+    return value ? value : "";
+}
+
+// $XDG_CONFIG_HOME, by default ~/.config; nothing where neither is an
+// absolute path.
+std::optional<std::filesystem::path> UserConfigFolder()
+{
+    const std::filesystem::path home = Variable("XDG_CONFIG_HOME");
+    if (home.is_absolute())
+        return home;
+    if (const std::filesystem::path user = Variable("HOME"); user.is_absolute())
+        return user / ".config";
+    return std::nullopt;
+}
+
+// The absolute folders of a colon-separated list in the variable Name, or in
+// Default where it is empty; relative entries are skipped, as the XDG rules
+// say.
+std::vector<std::filesystem::path> FolderList(const char *Name, const char *Default)
+{
+    std::string list = Variable(Name);
+    if (list.empty())
+        list = Default;
+    std::vector<std::filesystem::path> folders;
+    std::string_view rest = list;
+    while (!rest.empty()) {
+        const auto colon = rest.find(':');
+        const std::filesystem::path folder = rest.substr(0, colon);
+        if (folder.is_absolute())
+            folders.push_back(folder);
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+    return folders;
 }
 
 } // namespace
@@ -65,17 +105,106 @@ std::vector<TWishReader> DesktopSettingsReaders()
 
 namespace {
 
+// Whether anyone could have set a GNOME key. GSettings keeps what the player
+// or an administrator set in dconf's databases (the player's, and those a
+// dconf profile names) or, with GIO's keyfile backend, in key files. Where
+// none of them exists every key holds its schema's default, which is no
+// answer: GIO is not even loaded.
+bool GnomeKeysMayBeSet()
+{
+    std::error_code error;
+    const auto exists = [&error](const std::filesystem::path &Path) { return std::filesystem::exists(Path, error); };
+    const std::optional<std::filesystem::path> config = UserConfigFolder();
+    const std::string backend = Variable("GSETTINGS_BACKEND");
+    if (backend == "memory")
+        return false;
+    if (backend == "keyfile")
+        return !config || exists(*config / "glib-2.0/settings/keyfile") ||
+               exists("/etc/glib-2.0/settings/defaults");
+    if (!backend.empty() && backend != "dconf")
+        return true; // a backend of its own: only GIO knows
+    if (!config || !Variable("DCONF_PROFILE").empty() || exists(*config / "dconf/user") ||
+        exists("/etc/dconf/profile/user"))
+        return true;
+    for (const std::filesystem::path &folder : FolderList("XDG_DATA_DIRS", "/usr/local/share:/usr/share"))
+        if (exists(folder / "dconf/profile/user"))
+            return true;
+    return false;
+}
+
+// GIO's functions, looked up when GNOME's keys are first read: loading GIO
+// and its types costs a start about 3 MB, which a program that never reads
+// them (a portal answered, or nobody could have set a key) does not pay. The
+// library stays loaded for the rest of the run, as GIO expects.
+struct TGio {
+    decltype(&g_object_unref) ObjectUnref = nullptr;
+    decltype(&g_variant_unref) VariantUnref = nullptr;
+    decltype(&g_variant_equal) VariantEqual = nullptr;
+    decltype(&g_variant_get_boolean) VariantGetBoolean = nullptr;
+    decltype(&g_variant_type_equal) VariantTypeEqual = nullptr;
+    decltype(&g_settings_schema_source_get_default) SchemaSourceGetDefault = nullptr;
+    decltype(&g_settings_schema_source_lookup) SchemaSourceLookup = nullptr;
+    decltype(&g_settings_schema_unref) SchemaUnref = nullptr;
+    decltype(&g_settings_schema_get_path) SchemaGetPath = nullptr;
+    decltype(&g_settings_schema_has_key) SchemaHasKey = nullptr;
+    decltype(&g_settings_schema_get_key) SchemaGetKey = nullptr;
+    decltype(&g_settings_schema_key_unref) SchemaKeyUnref = nullptr;
+    decltype(&g_settings_schema_key_get_value_type) SchemaKeyGetValueType = nullptr;
+    decltype(&g_settings_schema_key_get_default_value) SchemaKeyGetDefaultValue = nullptr;
+    decltype(&g_settings_new_full) SettingsNewFull = nullptr;
+    decltype(&g_settings_get_value) SettingsGetValue = nullptr;
+    decltype(&g_settings_get_user_value) SettingsGetUserValue = nullptr;
+};
+
+// Null where GIO cannot be loaded or lacks a function: no answer, as without
+// GIO at all.
+const TGio *Gio()
+{
+    static const std::optional<TGio> gio = []() -> std::optional<TGio> {
+        void *library = ::dlopen("libgio-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
+        if (library == nullptr)
+            return std::nullopt;
+        TGio found;
+        bool complete = true;
+        const auto find = [&](auto &Function, const char *Name) {
+            Function = reinterpret_cast<std::remove_reference_t<decltype(Function)>>(::dlsym(library, Name));
+            complete = complete && Function != nullptr;
+        };
+        find(found.ObjectUnref, "g_object_unref");
+        find(found.VariantUnref, "g_variant_unref");
+        find(found.VariantEqual, "g_variant_equal");
+        find(found.VariantGetBoolean, "g_variant_get_boolean");
+        find(found.VariantTypeEqual, "g_variant_type_equal");
+        find(found.SchemaSourceGetDefault, "g_settings_schema_source_get_default");
+        find(found.SchemaSourceLookup, "g_settings_schema_source_lookup");
+        find(found.SchemaUnref, "g_settings_schema_unref");
+        find(found.SchemaGetPath, "g_settings_schema_get_path");
+        find(found.SchemaHasKey, "g_settings_schema_has_key");
+        find(found.SchemaGetKey, "g_settings_schema_get_key");
+        find(found.SchemaKeyUnref, "g_settings_schema_key_unref");
+        find(found.SchemaKeyGetValueType, "g_settings_schema_key_get_value_type");
+        find(found.SchemaKeyGetDefaultValue, "g_settings_schema_key_get_default_value");
+        find(found.SettingsNewFull, "g_settings_new_full");
+        find(found.SettingsGetValue, "g_settings_get_value");
+        find(found.SettingsGetUserValue, "g_settings_get_user_value");
+        if (!complete)
+            return std::nullopt;
+        return found;
+    }();
+    return gio ? &*gio : nullptr;
+}
+
 struct TGObjectUnref {
-    void operator()(gpointer Object) const { g_object_unref(Object); }
+    void operator()(gpointer Object) const { Gio()->ObjectUnref(Object); }
 };
 struct TVariantUnref {
-    void operator()(GVariant *Value) const { g_variant_unref(Value); }
+    void operator()(GVariant *Value) const { Gio()->VariantUnref(Value); }
 };
 struct TSchemaUnref {
-    void operator()(GSettingsSchema *Schema) const { g_settings_schema_unref(Schema); }
+    void operator()(GSettingsSchema *Schema) const { Gio()->SchemaUnref(Schema); }
 };
 struct TSchemaKeyUnref {
-    void operator()(GSettingsSchemaKey *Key) const { g_settings_schema_key_unref(Key); }
+    void operator()(GSettingsSchemaKey *Key) const { Gio()->SchemaKeyUnref(Key); }
 };
 using TVariant = std::unique_ptr<GVariant, TVariantUnref>;
 
@@ -87,40 +216,44 @@ TWish WishFrom(bool Yes)
 // The boolean Key of schema SchemaId, where it was set by someone; nothing
 // where the schema, the key or a fixed path is missing, the key is not a
 // boolean, or it holds the schema's default untouched.
-std::optional<bool> ReadSetBoolean(GSettingsSchemaSource *Source, const char *SchemaId, const char *Key)
+std::optional<bool> ReadSetBoolean(const TGio &Gio, GSettingsSchemaSource *Source, const char *SchemaId,
+                                   const char *Key)
 {
-    const std::unique_ptr<GSettingsSchema, TSchemaUnref> schema(
-        g_settings_schema_source_lookup(Source, SchemaId, TRUE));
+    const std::unique_ptr<GSettingsSchema, TSchemaUnref> schema(Gio.SchemaSourceLookup(Source, SchemaId, TRUE));
     // Without a path the schema is relocatable, and opening it without one
     // would abort the program.
-    if (!schema || g_settings_schema_get_path(schema.get()) == nullptr ||
-        !g_settings_schema_has_key(schema.get(), Key))
+    if (!schema || Gio.SchemaGetPath(schema.get()) == nullptr || !Gio.SchemaHasKey(schema.get(), Key))
         return std::nullopt;
-    const std::unique_ptr<GSettingsSchemaKey, TSchemaKeyUnref> key(g_settings_schema_get_key(schema.get(), Key));
-    if (!g_variant_type_equal(g_settings_schema_key_get_value_type(key.get()), G_VARIANT_TYPE_BOOLEAN))
+    const std::unique_ptr<GSettingsSchemaKey, TSchemaKeyUnref> key(Gio.SchemaGetKey(schema.get(), Key));
+    if (!Gio.VariantTypeEqual(Gio.SchemaKeyGetValueType(key.get()), G_VARIANT_TYPE_BOOLEAN))
         return std::nullopt;
 
-    const std::unique_ptr<GSettings, TGObjectUnref> settings(g_settings_new_full(schema.get(), nullptr, nullptr));
-    const TVariant value(g_settings_get_value(settings.get(), Key));
-    const TVariant own(g_settings_get_user_value(settings.get(), Key));
-    const TVariant schemaDefault(g_settings_schema_key_get_default_value(key.get()));
-    if (!own && g_variant_equal(value.get(), schemaDefault.get()))
+    const std::unique_ptr<GSettings, TGObjectUnref> settings(Gio.SettingsNewFull(schema.get(), nullptr, nullptr));
+    const TVariant value(Gio.SettingsGetValue(settings.get(), Key));
+    const TVariant own(Gio.SettingsGetUserValue(settings.get(), Key));
+    const TVariant schemaDefault(Gio.SchemaKeyGetDefaultValue(key.get()));
+    if (!own && Gio.VariantEqual(value.get(), schemaDefault.get()))
         return std::nullopt;
-    return g_variant_get_boolean(value.get()) != FALSE;
+    return Gio.VariantGetBoolean(value.get()) != FALSE;
 }
 
 } // namespace
 
 TDesktopWishes ReadGnomeWishes()
 {
+    if (!GnomeKeysMayBeSet())
+        return {};
+    const TGio *gio = Gio();
+    if (gio == nullptr)
+        return {};
     // Not owned: the default source lives as long as the process.
-    GSettingsSchemaSource *source = g_settings_schema_source_get_default();
+    GSettingsSchemaSource *source = gio->SchemaSourceGetDefault();
     if (source == nullptr) // no schemas installed at all
         return {};
     TDesktopWishes wishes;
-    if (const auto animations = ReadSetBoolean(source, "org.gnome.desktop.interface", "enable-animations"))
+    if (const auto animations = ReadSetBoolean(*gio, source, "org.gnome.desktop.interface", "enable-animations"))
         wishes.ReducedMotion = WishFrom(!*animations);
-    if (const auto contrast = ReadSetBoolean(source, "org.gnome.desktop.a11y.interface", "high-contrast"))
+    if (const auto contrast = ReadSetBoolean(*gio, source, "org.gnome.desktop.a11y.interface", "high-contrast"))
         wishes.HighContrast = WishFrom(*contrast);
     return wishes;
 }
@@ -267,28 +400,11 @@ TDesktopWishes ReadKdeWishes()
 
 std::vector<std::filesystem::path> KdeConfigFolders()
 {
-    auto variable = [](const char *Name) -> std::string {
-        const char *value = std::getenv(Name);
-        return value ? value : "";
-    };
     std::vector<std::filesystem::path> folders;
-    const std::filesystem::path home = variable("XDG_CONFIG_HOME");
-    if (home.is_absolute())
-        folders.push_back(home);
-    else if (const std::filesystem::path user = variable("HOME"); user.is_absolute())
-        folders.push_back(user / ".config");
-
-    std::string dirs = variable("XDG_CONFIG_DIRS");
-    if (dirs.empty())
-        dirs = "/etc/xdg";
-    std::string_view rest = dirs;
-    while (!rest.empty()) {
-        const auto colon = rest.find(':');
-        const std::filesystem::path folder = rest.substr(0, colon);
-        if (folder.is_absolute())
-            folders.push_back(folder);
-        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-    }
+    if (const auto home = UserConfigFolder())
+        folders.push_back(*home);
+    for (std::filesystem::path &folder : FolderList("XDG_CONFIG_DIRS", "/etc/xdg"))
+        folders.push_back(std::move(folder));
     return folders;
 }
 

@@ -348,6 +348,10 @@
         <source>Version %1</source>
         <translation>Versiunea %1</translation>
     </message>
+    <message>
+        <source>High contrast pictures: drawn by Trisk&apos;s own asset tool</source>
+        <translation>Contrast ridicat: imagini desenate de generatorul Trisk</translation>
+    </message>
 </context>
 <context>
     <name>TActionTable</name>

@@ -7,6 +7,7 @@
 #include "dialogs/SettingsUI.h"
 #include "platform/FileDialog.h"
 #include "tests/support/Colours.h"
+#include "tests/support/Clicks.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -23,17 +24,6 @@ const QString TexturesError = QStringLiteral("Eroare texturi");
 const QString PickedFolderNotLoaded =
     QStringLiteral("Texturile nu au putut fi încărcate. Este valid folderul de texturi?");
 const QString DefaultFolderNotLoaded = QStringLiteral("Texturile nu au putut fi încărcate");
-
-// A left click in the middle of a control, as the player makes it.
-void ClickControl(QWidget &control)
-{
-    const QPointF centre = QRectF(control.rect()).center();
-    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, centre, control.mapToGlobal(centre), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&control, &event);
-    }
-}
 
 // Answers every folder picker with Choice while it lives (nullopt: cancel).
 class TPickerAnswer {

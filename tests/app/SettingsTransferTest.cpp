@@ -89,8 +89,12 @@ TEST_F(SettingsTest, ValuesReadAsTheirEncodingSays)
         {"0 is false", "Enable hints=0", With([](TSettings &s) { s.Player.EnableHints = false; })},
         {"any other integer is true", "Show calculations=-3", With([](TSettings &s) { s.Player.ShowCalculations = true; })},
         {"empty folder used as it is", "Textures Folder=", With([](TSettings &s) { s.TexturesFolder = ""; })},
+        // A file without "Animations Chosen" is an older one: its off is the player's.
         {"names in any case, blanks trimmed", "  PLAY WITH PC = 0 \r\nenable animations=0\r\nENABLE SOUND EFFECTS=0",
-         With([](TSettings &s) { s.Player.PlayWithPC = s.EnableAnimations = s.EnableSoundEffects = false; })},
+         With([](TSettings &s) {
+             s.Player.PlayWithPC = s.EnableAnimations = s.EnableSoundEffects = false;
+             s.AnimationsChosen = true;
+         })},
     };
     for (const auto &c : cases) {
         Settings = TSettings{};
@@ -271,6 +275,80 @@ TEST_F(SettingsTest, TheSystemReadsTheWrittenFileAlike)
     }
 }
 #endif
+
+// Whether the player chose "Enable Animations" goes to "Animations Chosen",
+// after "Difficulty", only where the described keys alone would be read
+// wrong; the lines of the described keys are those a file without the new
+// key has, and a reader of the described keys finds in them what is in force.
+TEST_F(SettingsTest, TheAnimationsChoiceIsWrittenOnlyWhereItIsNeeded)
+{
+    struct TCase {
+        const char *Name;
+        bool Animations, Chosen;
+        const char *ChosenLine; // after "Difficulty=3", or nothing
+    };
+    const TCase cases[] = {
+        {"on, nobody chose: the described file", true, false, nullptr},
+        {"off by the desktop's wish", false, false, "Animations Chosen=0\r\n"},
+        {"on, chosen by the player", true, true, "Animations Chosen=1\r\n"},
+        {"off, chosen by the player", false, true, "Animations Chosen=1\r\n"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove(File);
+        Settings = TSettings{};
+        Settings.EnableAnimations = c.Animations;
+        Settings.AnimationsChosen = c.Chosen;
+        Save();
+
+        std::string described = FirstRunFile;
+        if (!c.Animations)
+            described.replace(described.find("Enable Animations=1"), 19, "Enable Animations=0");
+        std::string expected = described;
+        if (c.ChosenLine)
+            expected += c.ChosenLine;
+        EXPECT_EQ(ReadAll(File), expected);
+
+        // The eight described keys, read as their first reader read them.
+        const TIniFile ini(File.string());
+        EXPECT_EQ(ini.ReadInteger("Options", "Enable Animations", -1), c.Animations ? 1 : 0);
+        EXPECT_EQ(ini.ReadString("Options", "Difficulty", ""), "3");
+        EXPECT_EQ(SettingsKeys().back().Name, "Animations Chosen");
+
+        const TSettings written = Settings;
+        Settings = TSettings{};
+        Load();
+        EXPECT_EQ(Settings, written) << "read back as written";
+    }
+}
+
+// A file without the key comes from before it: an off there is the
+// player's. The key, once there, says it alone.
+TEST_F(SettingsTest, TheAnimationsChoiceIsReadFromTheKeyOrFromAnOlderFilesOff)
+{
+    struct TCase {
+        const char *Name;
+        std::string Options; // lines of [Options]
+        bool Animations, Chosen;
+    };
+    const TCase cases[] = {
+        {"neither key", "Difficulty=3", true, false},
+        {"an older file's on", "Enable Animations=1", true, false},
+        {"an older file's off", "Enable Animations=0", false, true},
+        {"chosen on", "Enable Animations=1\r\nAnimations Chosen=1", true, true},
+        {"off by the desktop", "Enable Animations=0\r\nAnimations Chosen=0", false, false},
+        {"any case, blanks", "enable animations = 0\r\nANIMATIONS CHOSEN = 0", false, false},
+        {"a choice that is no integer reads as absent", "Enable Animations=0\r\nAnimations Chosen=yes", false, true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Settings = TSettings{};
+        Prepare("[Options]\r\n" + c.Options + "\r\n");
+        Load();
+        EXPECT_EQ(Settings.EnableAnimations, c.Animations);
+        EXPECT_EQ(Settings.AnimationsChosen, c.Chosen);
+    }
+}
 
 TEST_F(SettingsTest, AFolderThatCannotBeMadeRaisesAndChangesNothing)
 {

@@ -167,7 +167,10 @@ void WindowTest::TearDown()
 
 void WindowTest::StartWindow(bool show)
 {
-    Form = std::make_unique<TVelkaForm>();
+    TWishSources desktop;
+    desktop.AskPortal = false;
+    desktop.Settings = {[wishes = Wishes] { return wishes; }};
+    Form = std::make_unique<TVelkaForm>(nullptr, std::move(desktop));
     Form->SoundPlayer().SetOutput(std::make_unique<TRecordingOutput>(Sounds));
     Form->Game().ComputerDelayMs = 0;
     BoardPaints = std::make_unique<TPaintCounter>(Form->DrawBox());

@@ -3,8 +3,8 @@
 // directory that holds a complete textures folder ".\Assets" of small
 // generated pictures and sounds. Sounds are recorded instead of played, the
 // computer answers without its thinking pause, the window's timers run on a
-// test clock, and modal dialogs are answered by a timer that also records
-// what they said.
+// test clock, modal dialogs are answered by a timer that also records what
+// they said, and the desktop asks for nothing unless a test says it does.
 
 #include "app/TriskUI.h"
 #include "platform/Sleep.h"
@@ -94,6 +94,9 @@ protected:
 
     QTemporaryDir Scratch;
     QString OldCurrentDir;
+    // What the desktop wishes when the window starts; the window never asks
+    // the real desktop.
+    TDesktopWishes Wishes;
     // The window's timers run on this clock: a test moves time on by hand.
     std::unique_ptr<TTimerTestClock> Clock;
     // The program's deliberate waits (the pause before the end-of-game

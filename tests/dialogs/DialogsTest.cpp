@@ -201,6 +201,7 @@ TEST_F(DialogsTest, ChildrenComeInTheirOrderAndPlaces)
          {"Label5", {56, 224, 0, 0}},
          {"CImage1", {48, 47, 89, 89}},
          {"Label1", {56, 288, 0, 0}},
+         {"Label3", {56, 319, 0, 0}}, // the high-contrast pictures
          {"Version", {56, 434, 0, 0}},
          {"CButton1", {439, 422, 177, 49}}},
     };
@@ -368,7 +369,7 @@ TEST_F(DialogsTest, EscapeClosesTheSettingsAndTheCredits)
     public:
         TSettingsVariables SettingsVariables() override
         {
-            return {FSound, FAnimations, FHints, FCalculations, FFolder};
+            return {FSound, FAnimations, FAnimationsChosen, FHints, FCalculations, FFolder};
         }
         std::string DefaultTexturesFolder() const override { return ".\\Assets"; }
         void LoadAssets(const QString &) override {}
@@ -378,7 +379,7 @@ TEST_F(DialogsTest, EscapeClosesTheSettingsAndTheCredits)
         bool ClearRecord() override { return true; }
 
     private:
-        bool FSound = true, FAnimations = true, FHints = true, FCalculations = false;
+        bool FSound = true, FAnimations = true, FAnimationsChosen = false, FHints = true, FCalculations = false;
         std::string FFolder = ".\\Assets";
     } host;
 
